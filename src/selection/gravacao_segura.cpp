@@ -1,0 +1,66 @@
+#include "selection/gravacao_segura.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "selection/erros.h"
+#include "selection/plataforma.h"
+
+namespace selecao {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string NomeTemporario(const std::string& arquivo) {
+  std::random_device aleatorio;
+  return arquivo + ".tmp" + std::to_string(aleatorio() % 1000000u);
+}
+
+[[noreturn]] void Falhar(const std::string& arquivo, const std::string& motivo) {
+  throw ErroEntradaSaida("Não foi possível gravar o arquivo " + arquivo + ": " + motivo);
+}
+
+}  // namespace
+
+void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo) {
+  const std::string temporario = NomeTemporario(arquivo);
+  std::FILE* f = std::fopen(temporario.c_str(), "wb");
+  if (f == nullptr) Falhar(arquivo, std::strerror(errno));
+  const bool gravou = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
+  const int erroGravacao = errno;
+  const bool noDisco = gravou && ForcarParaDisco(f);
+  const bool fechou = std::fclose(f) == 0;
+  std::error_code erro;
+  if (!gravou || !noDisco || !fechou) {
+    fs::remove(temporario, erro);
+    Falhar(arquivo, std::strerror(gravou ? errno : erroGravacao));
+  }
+  fs::rename(temporario, arquivo, erro);
+  if (erro) {
+    std::error_code ignorado;
+    fs::remove(temporario, ignorado);
+    Falhar(arquivo, erro.message());
+  }
+}
+
+std::string LerArquivoInteiro(const std::string& arquivo) {
+  std::FILE* f = std::fopen(arquivo.c_str(), "rb");
+  if (f == nullptr)
+    throw ErroEntradaSaida("Não foi possível ler o arquivo " + arquivo + ": " +
+                           std::strerror(errno));
+  std::string conteudo;
+  char bloco[65536];
+  std::size_t n;
+  while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0) conteudo.append(bloco, n);
+  const bool falhou = std::ferror(f) != 0;
+  std::fclose(f);
+  if (falhou) throw ErroEntradaSaida("Erro de leitura no arquivo " + arquivo);
+  return conteudo;
+}
+
+}  // namespace selecao

@@ -1,0 +1,39 @@
+#pragma once
+// Test double of the interaction interface: records what was shown and answers
+// from queues filled by the test.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "selection/interacao.h"
+
+namespace selecao::teste {
+
+class InteracaoRoteirizada : public Interacao {
+ public:
+  struct Registro {
+    std::string Tipo;  // "mensagem", "pergunta", "escolha", "entrada", "status"
+    std::string Titulo;
+    std::string Texto;
+  };
+
+  std::vector<Registro> Mostrados;
+  std::deque<bool> RespostasPergunta;
+  std::deque<int> RespostasEscolha;
+  std::deque<std::optional<std::string>> RespostasEntrada;
+
+  void Mensagem(const std::string& titulo, const std::string& texto) override;
+  bool Pergunta(const std::string& titulo, const std::string& texto) override;
+  int Escolha(const std::string& titulo, const std::string& texto,
+              const std::vector<std::string>& botoes) override;
+  std::optional<std::string> Entrada(const std::string& titulo, const std::string& rotulo,
+                                     const std::string& inicial) override;
+  void Status(const std::string& texto) override;
+
+  // Texts of the message boxes shown so far.
+  std::vector<std::string> Mensagens() const;
+};
+
+}  // namespace selecao::teste
