@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/registros_catalogo.h"
@@ -47,5 +48,36 @@ struct TCatalogo {
 
   TDiversos Diversos{};
 };
+
+// Loaders. Each reads its file from cat.PastaDados and throws ErroCatalogo (naming
+// the file and what was wrong) when it is missing, short or unreadable.
+void CarregarModelos(TCatalogo& cat);      // also NumModelos, NumSemBotao
+void CarregarDiametros(TCatalogo& cat);    // also NumDiametros
+void CarregarVentilador(TCatalogo& cat, int registro);  // record r (1-based) into Ventilador
+void CarregarCurvas(TCatalogo& cat);
+void CarregarCurvasHvm(TCatalogo& cat);
+void CarregarMotores(TCatalogo& cat);
+void CarregarPdi(TCatalogo& cat, bool dx);  // "pcid.dat" when dx, else "pci.dat"
+void CarregarArranjos(TCatalogo& cat);     // also NumArranjos
+void CarregarDiversos(TCatalogo& cat);
+// Every start-up loader in the start-up order, from `pastaDados` (with separator).
+void CarregarCatalogo(TCatalogo& cat, const std::string& pastaDados);
+
+// Working curve set: set `variante` (0..3) of "curvas.dat".
+void SelecionarCurvas(TCatalogo& cat, int variante);
+// HVM: set 1 below 900 mm, set 2 from 900 mm.
+void SelecionarCurvasHvm(TCatalogo& cat, double diametroMm);
+
+// Record number in "ventiladores.dat" of HVB rotor variant v (1..3).
+inline int RegistroVarianteHvb(const TCatalogo& cat, int v) { return cat.NumModelos + v; }
+
+struct ResultadoDimensoes {
+  bool Encontrado = false;
+  bool SemTabela = false;  // "PLL" / "PAF": the model has no dimension table
+  bool EmLinha = false;    // "TCA" / "TCL"
+  TDimensao Dimensao{};
+};
+ResultadoDimensoes BuscarDimensoes(const TCatalogo& cat, std::string_view modelo,
+                                   std::string_view tamanho);
 
 }  // namespace selecao
