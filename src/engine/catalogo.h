@@ -3,20 +3,14 @@
 // the life of the program.
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/arquivo_catalogo.h"
 #include "engine/registros_catalogo.h"
 
 namespace selecao {
-
-// A catalogue file is missing, short or unreadable. The text names the file.
-class ErroCatalogo : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Frequency blocks of "motores.dat".
 enum FrequenciaMotor : int { kFreq50Hz = 1, kFreq60Hz = 2 };
@@ -38,7 +32,7 @@ struct TCatalogo {
   std::array<TCurvasAngulo, 2> CurvasHvm{};  // "chvm.dat", set 1 at index 0
   TCurvasAngulo CurvasAtuais{};              // working copy
 
-  std::array<TTabelaMotores, 2> Motores{};   // [kFreq50Hz - 1], [kFreq60Hz - 1]
+  std::array<TTabelaMotores, 2> Motores{};  // [kFreq50Hz - 1], [kFreq60Hz - 1]
 
   TPdi Pdi{};
   bool PdiDx = false;
@@ -51,14 +45,14 @@ struct TCatalogo {
 
 // Loaders. Each reads its file from cat.PastaDados and throws ErroCatalogo (naming
 // the file and what was wrong) when it is missing, short or unreadable.
-void CarregarModelos(TCatalogo& cat);      // also NumModelos, NumSemBotao
-void CarregarDiametros(TCatalogo& cat);    // also NumDiametros
+void CarregarModelos(TCatalogo& cat);                   // also NumModelos, NumSemBotao
+void CarregarDiametros(TCatalogo& cat);                 // also NumDiametros
 void CarregarVentilador(TCatalogo& cat, int registro);  // record r (1-based) into Ventilador
 void CarregarCurvas(TCatalogo& cat);
 void CarregarCurvasHvm(TCatalogo& cat);
 void CarregarMotores(TCatalogo& cat);
 void CarregarPdi(TCatalogo& cat, bool dx);  // "pcid.dat" when dx, else "pci.dat"
-void CarregarArranjos(TCatalogo& cat);     // also NumArranjos
+void CarregarArranjos(TCatalogo& cat);      // also NumArranjos
 void CarregarDiversos(TCatalogo& cat);
 // Every start-up loader in the start-up order, from `pastaDados` (with separator).
 void CarregarCatalogo(TCatalogo& cat, const std::string& pastaDados);
@@ -79,5 +73,15 @@ struct ResultadoDimensoes {
 };
 ResultadoDimensoes BuscarDimensoes(const TCatalogo& cat, std::string_view modelo,
                                    std::string_view tamanho);
+
+// Names of every catalogue file of the "dados" folder.
+const std::vector<std::string>& ArquivosCatalogo();
+// The catalogue files missing from `pastaDados` (with separator): the start-up
+// check names them after kMensagemInstalacaoIncompleta.
+std::vector<std::string> ArquivosCatalogoAusentes(const std::string& pastaDados);
+// kMensagemInstalacaoIncompleta followed by the missing files, one per line.
+std::string MensagemArquivosAusentes(const std::vector<std::string>& ausentes);
+// Path of "dim.dat" in the catalogue's data folder.
+std::string ArquivoDimensoes(const TCatalogo& cat);
 
 }  // namespace selecao

@@ -87,17 +87,17 @@ constexpr std::size_t kTamanhoAreaPontosCurva = 6 * kTamanhoPontoCurva + 48;
 struct TVentilador {
   Logico Completo;
   Str<5> Nome;
-  Logico Arranjos[kNumArranjos];              // arrangement k at index k - 1
-  Logico DiamDisponivel[kNumSlotsDiametro];   // size k at index k - 1
+  Logico Arranjos[kNumArranjos];             // arrangement k at index k - 1
+  Logico DiamDisponivel[kNumSlotsDiametro];  // size k at index k - 1
   std::uint8_t NaoLido42[6];
-  TDadosDiametro Diam[kNumSlotsDiametro];     // size k at index k - 1
+  TDadosDiametro Diam[kNumSlotsDiametro];  // size k at index k - 1
   std::int32_t DiamRef;
   std::int32_t RotRef;
   double RendRef;
   std::uint8_t NaoLido864[24];
   std::int32_t VelDescargaMax;
   std::uint8_t NaoLido892[12];
-  std::int32_t PerifMax[4];                   // class I..IV at index 0..3
+  std::int32_t PerifMax[4];  // class I..IV at index 0..3
   std::int32_t PerifGrafico;
   std::uint8_t NaoLido924[4];
   double FolgaMotorMenor;
@@ -106,7 +106,7 @@ struct TVentilador {
   std::int32_t RotMaxAxial;
   double CoefCapacidade;
   std::uint8_t NaoLido960[8];
-  double Coef[7][5];                          // row i at index i - 1, column c
+  double Coef[7][5];  // row i at index i - 1, column c
   std::uint8_t NaoLido1248[24];
   std::uint8_t PontosCurva[kTamanhoAreaPontosCurva];  // see PontoCurva()
   TRuidoDiametro Ruido[kNumRuidoDiametro];
@@ -154,7 +154,7 @@ struct TPdi {
   std::int32_t FolgaMotorMaior;
   std::int32_t PerifGrafico;
   std::uint8_t NaoLido24[18];
-  Str<6> NomeTamanho[kNumTamanhosPdi];        // size k at index k - 1
+  Str<6> NomeTamanho[kNumTamanhosPdi];  // size k at index k - 1
   double Diametro[kNumTamanhosPdi];
   std::int32_t RuidoRotRef[kNumTamanhosPdi];
   std::int32_t RotMax[kNumTamanhosPdi];
@@ -163,7 +163,7 @@ struct TPdi {
   std::int32_t VelDescargaMax[kNumTamanhosPdi];
   double XMin[kNumTamanhosPdi];
   double XMax[kNumTamanhosPdi];
-  double PhiPontos[7][kNumTamanhosPdi];       // [i - 1][k - 1]
+  double PhiPontos[7][kNumTamanhosPdi];  // [i - 1][k - 1]
   std::uint8_t NaoLido2112[1008];
   double RendPontos[7][kNumTamanhosPdi];
   double CoefPhi[7][kNumTamanhosPdi];
@@ -220,6 +220,16 @@ inline void DefinirPontoCurva(TVentilador& v, int i, const PontoCurvaValores& r)
   std::memcpy(p + offsetof(TPontoCurva, PhiPonto), &r.PhiPonto, 8);
   std::memcpy(p + offsetof(TPontoCurva, X), &r.X, 8);
 }
+// Sound entry e (1..25) of the PDI tables. The file ends 8 bytes into entry 25,
+// so its missing tail reads as zeros.
+inline TRuidoTamanhoPdi RuidoPdi(const TPdi& p, int e) {
+  if (e >= 1 && e <= 24) return p.Ruido[e - 1];
+  TRuidoTamanhoPdi r{};
+  std::memcpy(&r, p.RuidoCortado, sizeof p.RuidoCortado);
+  return r;
+}
+constexpr int kNumRuidoPdi = 25;
+
 // Upper (point 1) and lower (point 7) exclusive limits of x.
 inline double XMax(const TVentilador& v) { return PontoCurva(v, 1).X; }
 inline double XMin(const TVentilador& v) { return PontoCurva(v, 7).X; }
@@ -275,7 +285,8 @@ SELECAO_OFFSET(TVentilador, PontosCurva, 1272);
 SELECAO_OFFSET(TVentilador, Ruido, 1704);
 static_assert(offsetof(TVentilador, PontosCurva) + offsetof(TPontoCurva, X) == 1304);
 static_assert(offsetof(TVentilador, PontosCurva) + 6 * kTamanhoPontoCurva +
-                  offsetof(TPontoCurva, X) == 1688);
+                  offsetof(TPontoCurva, X) ==
+              1688);
 
 static_assert(sizeof(TCurvaAngulo) == 360);
 SELECAO_OFFSET(TCurvaAngulo, XMax, 16);
