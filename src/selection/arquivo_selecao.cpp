@@ -96,30 +96,41 @@ int LerSelecao(TSelecao& s, const AjustesCarga& ajustes, Interacao& ui) {
   return s.NumItens();
 }
 
-std::optional<std::string> InterpretarSelecao(std::string_view bytes, const std::string& nome,
-                                              TSelecao& s, const AjustesCarga& ajustes) {
+std::optional<std::string> ExaminarSelecao(std::string_view bytes, const std::string& nome,
+                                           ConteudoSelecao& conteudo) {
   if (bytes.size() < kTamanhoCabecalhoArquivo) return std::string(kMensagemCabecalhoIlegivel);
-  TCabecalho cabecalho;
-  std::memcpy(&cabecalho, bytes.data(), kTamanhoCabecalhoArquivo);
-  const long long n = cabecalho.NumItens;
-  const long long esperado =
-      static_cast<long long>(kTamanhoCabecalhoArquivo) + static_cast<long long>(kTamanhoItemArquivo) * n;
+  std::memcpy(&conteudo.Cabecalho, bytes.data(), kTamanhoCabecalhoArquivo);
+  const long long n = conteudo.Cabecalho.NumItens;
+  const long long esperado = static_cast<long long>(kTamanhoCabecalhoArquivo) +
+                             static_cast<long long>(kTamanhoItemArquivo) * n;
   if (n < 0 || static_cast<long long>(bytes.size()) != esperado) {
     return "O arquivo " + nome + " está danificado ou incompleto: o cabeçalho indica " +
            std::to_string(n) + " itens (" + std::to_string(n < 0 ? 0 : esperado) +
            " bytes), mas o arquivo tem " + std::to_string(bytes.size()) +
            " bytes. A seleção aberta não foi alterada.";
   }
+  conteudo.Itens.resize(static_cast<std::size_t>(n));
+  for (long long i = 0; i < n; ++i)
+    std::memcpy(&conteudo.Itens[static_cast<std::size_t>(i)],
+                bytes.data() + kTamanhoCabecalhoArquivo + kTamanhoItemArquivo * i,
+                kTamanhoItemArquivo);
+  return std::nullopt;
+}
+
+std::optional<std::string> InterpretarSelecao(std::string_view bytes, const std::string& nome,
+                                              TSelecao& s, const AjustesCarga& ajustes) {
+  ConteudoSelecao conteudo;
+  if (auto falha = ExaminarSelecao(bytes, nome, conteudo)) return falha;
 
   // Everything is built aside and handed over only when the whole file is good.
+  const int n = static_cast<int>(conteudo.Itens.size());
   TSelecao nova;
-  nova.Cabecalho = cabecalho;
-  nova.DefinirNumItens(static_cast<int>(n));
+  nova.Cabecalho = conteudo.Cabecalho;
+  nova.DefinirNumItens(n);
   bool trocouCodigo = false;
   for (int i = 1; i <= n; ++i) {
     TItem& item = nova.Item(i);
-    std::memcpy(&item, bytes.data() + kTamanhoCabecalhoArquivo + kTamanhoItemArquivo * (i - 1),
-                kTamanhoItemArquivo);
+    item = conteudo.Itens[static_cast<std::size_t>(i - 1)];
     trocouCodigo |= AjustarItemCarregado(item, ajustes);
     SomarItemAosTotais(nova.Totais, item);
   }
@@ -127,7 +138,7 @@ std::optional<std::string> InterpretarSelecao(std::string_view bytes, const std:
 
   s.Cabecalho = nova.Cabecalho;
   s.ArrayItens().swap(nova.ArrayItens());
-  s.DefinirNumItens(static_cast<int>(n));
+  s.DefinirNumItens(n);
   s.Totais = nova.Totais;
   if (trocouCodigo) MarcarAlterado(s, false);
   return std::nullopt;

@@ -33,6 +33,16 @@ void GravarSelecao(TSelecao& s, bool novoArquivo, const std::vector<std::string>
 // telling the user why; on -1 the open selection is left exactly as it was.
 int LerSelecao(TSelecao& s, const AjustesCarga& ajustes, Interacao& ui);
 
+// The records of a selection file exactly as stored.
+struct ConteudoSelecao {
+  TCabecalho Cabecalho{};
+  std::vector<TItem> Itens;  // item i at index i - 1
+};
+// Checks the length against the header's item count and splits the records.
+// Returns the error text on failure.
+std::optional<std::string> ExaminarSelecao(std::string_view bytes, const std::string& nome,
+                                           ConteudoSelecao& conteudo);
+
 // The checks and adjustments of a load applied to a file's bytes. Returns the error
 // text on failure, leaving `s` untouched.
 std::optional<std::string> InterpretarSelecao(std::string_view bytes, const std::string& nome,

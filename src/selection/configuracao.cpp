@@ -71,10 +71,17 @@ ResultadoConfiguracao LerConfiguracao(const std::string& arquivo, TConfiguracao&
     AplicarRegrasLeitura(cfg, implantacao, linhas);
     return {SituacaoConfiguracao::Danificada, e.what()};
   }
+  return InterpretarConfiguracao(bytes, arquivo, cfg, implantacao, linhas);
+}
+
+ResultadoConfiguracao InterpretarConfiguracao(std::string_view bytes, const std::string& nome,
+                                              TConfiguracao& cfg,
+                                              const ConfiguracaoImplantacao& implantacao,
+                                              LinhasCabecalho& linhas) {
   if (bytes.size() < sizeof(TConfiguracao)) {
     AplicarRegrasLeitura(cfg, implantacao, linhas);
     return {SituacaoConfiguracao::Danificada,
-            "O arquivo de configuração " + arquivo + " está incompleto (" +
+            "O arquivo de configuração " + nome + " está incompleto (" +
                 std::to_string(bytes.size()) + " de " + std::to_string(sizeof(TConfiguracao)) +
                 " bytes). O programa usará as configurações padrão; o arquivo não foi "
                 "alterado e será substituído quando as preferências forem gravadas."};

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "selection/interacao.h"
 #include "selection/pastas.h"
@@ -41,6 +42,11 @@ struct LinhasCabecalho {
 ResultadoConfiguracao LerConfiguracao(const std::string& arquivo, TConfiguracao& cfg,
                                       const ConfiguracaoImplantacao& implantacao,
                                       LinhasCabecalho& linhas);
+// The same rules applied to the bytes of a configuration file named `nome`.
+ResultadoConfiguracao InterpretarConfiguracao(std::string_view bytes, const std::string& nome,
+                                              TConfiguracao& cfg,
+                                              const ConfiguracaoImplantacao& implantacao,
+                                              LinhasCabecalho& linhas);
 // Writes the record; ErroEntradaSaida on failure, the old file then left intact.
 void GravarConfiguracao(const std::string& arquivo, const TConfiguracao& cfg);
 

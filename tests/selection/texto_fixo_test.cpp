@@ -18,7 +18,9 @@ TEST(TextoFixo, CortaSemPartirCaractereUtf8) {
       {"abcdef", "abcde"},
       {"abcdã", "abcd"},     // the 2-byte "ã" would straddle the limit
       {"abçdé", "abçd"},     // 5 bytes fit, "é" does not
-      {"€uro", "€u"},        // "€" is three bytes
+      {"€uro", "€ur"},       // "€" is three bytes
+      {"ab€", "ab€"},
+      {"abc€", "abc"},
   };
   for (const auto& c : casos) {
     Str<5> s{};
