@@ -1,0 +1,137 @@
+// selecao-cli as a script uses it: nova, dump and config on a temporary program folder.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+
+#include "support/pasta_temporaria.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using selecao::teste::PastaTemporaria;
+
+struct Resultado {
+  int codigo;
+  QByteArray saida;
+  QByteArray erro;
+};
+
+Resultado Executar(const QStringList& argumentos) {
+  QProcess p;
+  p.start(SELECAO_CLI, argumentos);
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          p.readAllStandardError()};
+}
+
+void Escrever(const std::string& arquivo, const std::string& texto) {
+  std::ofstream(arquivo, std::ios::binary) << texto;
+}
+
+class CliSelecao : public ::testing::Test {
+ protected:
+  void SetUp() override { Escrever(pasta / "tipo.txt", "Brisatech\n2026.12\n"); }
+  QString P(const std::string& nome) const { return QString::fromStdString(pasta / nome); }
+  QString Pasta() const { return QString::fromStdString(pasta.Caminho()); }
+  PastaTemporaria pasta;
+};
+
+TEST_F(CliSelecao, NovaEDumpDeUmaDescricaoJson) {
+  Escrever(pasta / "d.json", R"({
+    "cabecalho": {"Cliente": "Frigorífico Serra Azul", "Obra": "Câmara 3"},
+    "itens": [
+      {"Ref": "EX-01", "Vazao": 10000, "PressaoEstatica": 50, "Temperatura": 20},
+      {"Ref": "EX-02", "Vazao": 5400.5, "PressaoEstatica": 35, "Quantidade": 2, "Densidade": 1.1}
+    ]})");
+  const auto nova = Executar({"nova", "--pasta", Pasta(), "--entrada", P("d.json"), "-o", P("s.slpj")});
+  ASSERT_EQ(nova.codigo, 0) << nova.erro.toStdString();
+  EXPECT_EQ(fs::file_size(pasta / "s.slpj"), 784u + 2 * 7456u);
+
+  const auto dump = Executar({"dump", P("s.slpj")});
+  ASSERT_EQ(dump.codigo, 0) << dump.erro.toStdString();
+  const QJsonObject raiz = QJsonDocument::fromJson(dump.saida).object();
+  const QJsonObject cab = raiz["cabecalho"].toObject();
+  EXPECT_EQ(cab["Cliente"].toString(), QString("Frigorífico Serra Azul"));
+  EXPECT_EQ(cab["Obra"].toString(), QString("Câmara 3"));
+  EXPECT_EQ(cab["NumItens"].toInt(), 2);
+  EXPECT_EQ(cab["Orcamentista"].toString(), QString("Cliente"));
+  EXPECT_DOUBLE_EQ(cab["FatorGlobal"].toDouble(), 1.0);
+  const QJsonArray itens = raiz["itens"].toArray();
+  ASSERT_EQ(itens.size(), 2);
+  const QJsonObject i2 = itens[1].toObject();
+  EXPECT_EQ(i2["Ref"].toString(), QString("EX-02"));
+  EXPECT_DOUBLE_EQ(i2["Vazao"].toDouble(), 5400.5);
+  EXPECT_EQ(i2["Quantidade"].toInt(), 2);
+  EXPECT_FALSE(i2["DensidadeAuto"].toBool());
+  EXPECT_DOUBLE_EQ(i2["Densidade"].toDouble(), 1.1);
+  EXPECT_EQ(i2["Estado"].toInt(), 0);
+  EXPECT_TRUE(itens[0].toObject()["DensidadeAuto"].toBool());
+  // Every field of the operating points and their sound records is there.
+  const QJsonObject ruido = i2["Ponto3"].toObject()["Ruido"].toObject();
+  EXPECT_EQ(ruido["BandasConjunto"].toArray().size(), 8);
+  EXPECT_TRUE(i2["PontoFinal"].toObject().contains("CarcacaMotor"));
+  EXPECT_EQ(raiz["totais"].toObject()["Totais"].toString(), QString("0, 0, 0, 0"));
+}
+
+TEST_F(CliSelecao, NovaDeUmCsv) {
+  Escrever(pasta / "d.csv", "Ref;Vazao;PressaoEstatica;Quantidade\nA;1000;20;1\nB;2500.5;35.5;3\n");
+  const auto r = Executar({"nova", "--pasta", Pasta(), "--entrada", P("d.csv"), "-o", P("c.slpj")});
+  ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+  const auto dump = Executar({"dump", P("c.slpj")});
+  const QJsonArray itens = QJsonDocument::fromJson(dump.saida).object()["itens"].toArray();
+  ASSERT_EQ(itens.size(), 2);
+  EXPECT_DOUBLE_EQ(itens[1].toObject()["PressaoEstatica"].toDouble(), 35.5);
+  EXPECT_EQ(itens[1].toObject()["Quantidade"].toInt(), 3);
+}
+
+TEST_F(CliSelecao, EntradaInvalidaNaoGravaNada) {
+  struct Caso {
+    const char* nome;
+    const char* json;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"vazão zero", R"({"itens": [{"Vazao": 0, "PressaoEstatica": 50}]})", "vazão"},
+      {"pressão negativa", R"({"itens": [{"Vazao": 10, "PressaoEstatica": -1}]})", "pressão"},
+      {"texto no número", R"({"itens": [{"Vazao": "muito", "PressaoEstatica": 5}]})", "Vazao"},
+      {"campo desconhecido", R"({"itens": [{"Vasao": 10, "PressaoEstatica": 5}]})", "Vasao"},
+      {"densidade acima de 10",
+       R"({"itens": [{"Vazao": 10, "PressaoEstatica": 5, "Densidade": 12}]})", "densidade"},
+      {"JSON quebrado", R"({"itens": [)", "JSON"},
+  };
+  for (const auto& c : casos) {
+    Escrever(pasta / "ruim.json", c.json);
+    const auto r = Executar({"nova", "--pasta", Pasta(), "--entrada", P("ruim.json"), "-o", P("r.slpj")});
+    EXPECT_NE(r.codigo, 0) << c.nome;
+    EXPECT_TRUE(r.erro.contains(c.mensagem)) << c.nome << ": " << r.erro.toStdString();
+    EXPECT_FALSE(fs::exists(pasta / "r.slpj")) << c.nome;
+  }
+  const auto semSaida = Executar({"nova", "--pasta", Pasta(), "--entrada", P("ruim.json")});
+  EXPECT_NE(semSaida.codigo, 0);
+}
+
+TEST_F(CliSelecao, DumpDeArquivoDanificado) {
+  Escrever(pasta / "x.slpj", std::string(800, '\x01'));
+  const auto r = Executar({"dump", P("x.slpj")});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_TRUE(r.erro.contains("danificado")) << r.erro.toStdString();
+  EXPECT_TRUE(r.saida.isEmpty());
+}
+
+TEST_F(CliSelecao, ConfigMostraOsPadroesSemCriarArquivo) {
+  const auto r = Executar({"config", "--json", "--pasta", Pasta()});
+  ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+  const QJsonObject cfg = QJsonDocument::fromJson(r.saida).object();
+  EXPECT_EQ(cfg["Orcamentista"].toString(), QString("Cliente"));
+  EXPECT_EQ(cfg["Prazo"].toInt(), 30);
+  EXPECT_FALSE(fs::exists(pasta / "selecao.cnf"));
+}
+
+}  // namespace
