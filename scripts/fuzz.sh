@@ -8,7 +8,7 @@ segundos="${1:-60}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DSELECAO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j"$(nproc)"
 
-for alvo in build-fuzz/fuzz/fuzz_*; do
+for alvo in build-fuzz/bin/fuzz_*; do
   [ -x "$alvo" ] || continue
   nome=$(basename "$alvo")
   sementes="fuzz/corpus/${nome#fuzz_}"

@@ -118,11 +118,19 @@ int ContarSelecionados(const TSelecao& s) {
 
 Moeda SomarPrecoQuantidade(Moeda total, Moeda preco, std::int32_t quantidade) {
   // price × (quantity × 10 000) / 10 000 in floating point, then rounded to the
-  // nearest currency unit with ties to even (the default rounding mode).
+  // nearest currency unit with ties to even.
   const long double parcela =
       static_cast<long double>(preco) * (static_cast<long double>(quantidade) * 10000.0L) /
       10000.0L;
-  return static_cast<Moeda>(std::nearbyint(static_cast<long double>(total) + parcela));
+  return ArredondarParaMoeda(static_cast<long double>(total) + parcela);
+}
+
+Moeda ArredondarParaMoeda(long double unidades) {
+  // Damaged prices must not overflow: the total saturates at the currency range.
+  constexpr long double kMaximo = 9.2e18L;
+  if (!(unidades < kMaximo)) return static_cast<Moeda>(kMaximo);
+  if (!(unidades > -kMaximo)) return static_cast<Moeda>(-kMaximo);
+  return static_cast<Moeda>(std::nearbyint(unidades));
 }
 
 void SomarItemAosTotais(TTotais& t, const TItem& item) {
@@ -138,7 +146,8 @@ void SomarItemAosTotais(TTotais& t, const TItem& item) {
 }
 
 void FecharTotais(TTotais& t) {
-  t.TotGeral = t.TotAcessorios + t.TotVentilador + t.TotMotor;
+  t.TotGeral = ArredondarParaMoeda(static_cast<long double>(t.TotAcessorios) + t.TotVentilador +
+                                   t.TotMotor);
   char texto[128];
   auto unidades = [](Moeda m) { return static_cast<double>(m) / kMoedaUnidade; };
   std::snprintf(texto, sizeof texto, "%.0f, %.0f, %.0f, %.0f", unidades(t.TotVentilador),

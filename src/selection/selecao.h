@@ -83,6 +83,9 @@ int ContarSelecionados(const TSelecao& s);
 
 // Running total + price × quantity, as the proposal registry expects it.
 Moeda SomarPrecoQuantidade(Moeda total, Moeda preco, std::int32_t quantidade);
+// Nearest currency value (in units of 1/10 000) with ties to even, saturated at
+// the range of the type.
+Moeda ArredondarParaMoeda(long double unidades);
 // Totals of one item added to `t` (used by CalcularTotais and by the file routines).
 void SomarItemAosTotais(TTotais& t, const TItem& item);
 void FecharTotais(TTotais& t);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace selecao {
 namespace {
@@ -189,6 +190,26 @@ TEST(ContarSelecionados, SoEstadoCinco) {
   s.Item(3).Estado = kItemSelecionado;
   s.Item(4).Estado = kItemValidado;
   EXPECT_EQ(ContarSelecionados(s), 2);
+}
+
+}  // namespace
+}  // namespace selecao
+
+namespace selecao {
+namespace {
+
+TEST(CalcularTotais, PrecosDanificadosSaturamSemEstourar) {
+  TSelecao s;
+  s.DefinirNumItens(2);
+  for (int i = 1; i <= 2; ++i) {
+    s.Item(i).Quantidade = 2000000000;
+    s.Item(i).PrecoVentilador = std::numeric_limits<Moeda>::max();
+    s.Item(i).PrecoMotor = std::numeric_limits<Moeda>::min();
+  }
+  CalcularTotais(s);
+  EXPECT_GT(s.Totais.TotVentilador, 9000000000000000000LL);
+  EXPECT_LT(s.Totais.TotMotor, -9000000000000000000LL);
+  EXPECT_GT(s.Totais.TotGeral, -1000000000000000000LL);
 }
 
 }  // namespace
