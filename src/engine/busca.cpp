@@ -1,0 +1,184 @@
+#include "engine/busca.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/ar.h"
+#include "engine/busca_axial.h"
+#include "engine/desempenho.h"
+#include "engine/ruido.h"
+#include "selection/interacao.h"
+
+namespace selecao {
+
+namespace {
+
+// Loads cached by the engine are trusted only while a search runs: outside it the
+// program may load other records for its charts.
+class MarcadorBusca {
+ public:
+  explicit MarcadorBusca(Selecionador& s) : s_(s) { Esquecer(); }
+  ~MarcadorBusca() { Esquecer(); }
+
+ private:
+  void Esquecer() {
+    s_.CurvasCarregadas = -1;
+    s_.VentiladorCarregado = 0;
+  }
+  Selecionador& s_;
+};
+
+void DefinirFamilia(ContextoSelecao& x, int numero, std::string_view designacao) {
+  EstadoBusca& b = x.Busca();
+  const TModelo& m = x.Catalogo.Modelos[numero - 1];
+  b.ModeloAtual = numero;
+  b.FamiliaHVB = designacao == "HVB";
+  b.FamiliaHVM = designacao == "HVM";
+  b.FamiliaPDIDX = designacao == "PDIDX";
+  b.FamiliaPDI = designacao == "PDI" || b.FamiliaPDIDX;
+  b.TipoModeloAtual = m.Tipo.Valor();
+  b.EmLinha = b.TipoModeloAtual == "In line";
+  b.SemMinimoAtual = m.SemMinimoMotor;
+  b.ListaCheia = false;
+}
+
+void CarregarVentiladorBusca(ContextoSelecao& x, int registro) {
+  x.Fonte.CarregarVentilador(x.Catalogo, registro);
+  x.Sel.VentiladorCarregado = registro;
+}
+
+// Arrangement of an axial fan: 3 (direct drive) or 5 (belt). False when cancelled.
+bool PerguntarArranjoAxial(ContextoSelecao& x) {
+  const auto nome = [&](int k) {
+    const std::string n = x.Catalogo.Arranjos[k - 1].Nome.Valor();
+    return n.empty() ? std::to_string(k) : n;
+  };
+  const int r = x.Ui.Escolha(kTituloArranjo, "", {nome(3), nome(5)});
+  if (r < 0) return false;
+  x.Busca().AcoplamentoDireto = r == 0;
+  return true;
+}
+
+// The accumulated HVB candidates of every variant, ordered, into slots 1..n.
+bool FecharAcumulados(ContextoSelecao& x) {
+  const int n = x.Sel.NumAcumulados - 1;
+  x.C().Liberar(1);
+  if (n <= 0) return false;
+  OrdenarAcumulados(x);
+  for (int i = 1; i <= n; ++i) x.C()[i] = x.Sel.CandidatosHvb[x.Sel.Ordem[i]];
+  return true;
+}
+
+// Every variant is searched from the prepared slots; the search fails only when no
+// variant found a candidate.
+bool BuscarVariantesHvb(ContextoSelecao& x) {
+  EstadoBusca& b = x.Busca();
+  for (int v = b.VarianteMin; v <= b.VarianteMax; ++v) {
+    b.VarianteAtual = v;
+    b.PrimeiroAngulo = v == 3 ? 4 : 8;
+    CarregarVentiladorBusca(x, RegistroVarianteHvb(x.Catalogo, v));
+    x.Fonte.SelecionarCurvas(x.Catalogo, v);
+    x.Sel.CurvasCarregadas = 10 + v;
+    BuscarAxial(x);
+  }
+  return FecharAcumulados(x);
+}
+
+bool Despachar(ContextoSelecao& x) {
+  EstadoBusca& b = x.Busca();
+  if (b.FamiliaPDI) return CalcularPontoPdi(x, 0, 0, false);
+  if (b.FamiliaHVM) {
+    b.VarianteAtual = 0;
+    return BuscarAxial(x);
+  }
+  if (b.FamiliaHVB) return BuscarVariantesHvb(x);
+  return CalcularPontoGeral(x, 0, 0, false);
+}
+
+}  // namespace
+
+bool BuscarModelo(ContextoSelecao& x, const TItem& item, int numero, std::string_view designacao) {
+  if (numero < 1 || numero > kNumRegistrosModelos) return false;
+  MarcadorBusca marcador(x.Sel);
+  EstadoBusca& b = x.Busca();
+  DefinirFamilia(x, numero, designacao);
+  if (b.FamiliaPDI)
+    x.Fonte.CarregarPdi(x.Catalogo, b.FamiliaPDIDX);
+  else
+    CarregarVentiladorBusca(x, numero);
+  x.C().Modelo() = item;
+  b.FreqAtual = 2;
+  b.AcoplamentoDireto = false;
+  PrepararCandidatos(x);
+  if ((b.FamiliaHVB || b.FamiliaHVM) && !PerguntarArranjoAxial(x)) return false;
+  return Despachar(x);
+}
+
+void PrepararCandidatos(ContextoSelecao& x) {
+  const EstadoBusca& b = x.Busca();
+  const TItem& t = x.C().Modelo();
+  x.Sel.NumAcumulados = 1;
+  TItem& s = x.C().Imagem();
+  std::memset(static_cast<void*>(&s), 0, sizeof s);
+  s.Estado = kCandidatoLivre;
+  s.ModeloDoc.Definir(b.TipoModeloAtual);
+  s.ModeloNum = b.ModeloAtual;
+  s.SemPosicao = b.EmLinha;
+  s.SemMinimoMotor = b.SemMinimoAtual;
+  s.DistanciaLpA = DistanciaLpA(b.DistanciaAtualIdx);
+  // Identification and duty of the item (bytes 8..119).
+  std::memcpy(reinterpret_cast<char*>(&s) + 8, reinterpret_cast<const char*>(&t) + 8, 112);
+  s.Ponto1.Vazao = t.Vazao;
+  s.Ponto1.PEst = t.PressaoEstatica;
+  s.Ponto1.Temperatura = t.Temperatura;
+  s.Ponto1.AltPressao = t.AltitudePressao;
+  s.Ponto1.DensOp = t.Densidade;
+  s.Ponto2 = s.Ponto1;
+  s.Ponto1.FreqIdx = b.FreqAtual;
+  s.Ponto1.Dens20 = Densidade20(t.AltitudePressao, x.ModoAltitude);
+  s.Ref.Definir(t.Ref.Texto());
+  x.C().ReiniciarSlots();
+}
+
+void OrdenarAcumulados(ContextoSelecao& x) {
+  const int n = x.Sel.NumAcumulados - 1;
+  auto& o = x.Sel.Ordem;
+  const auto& h = x.Sel.CandidatosHvb;
+  for (int i = 1; i <= n; ++i) o[i] = i;
+  const auto depois = [&](int a, int b) {
+    const TItem& ra = h[a];
+    const TItem& rb = h[b];
+    if (ra.Ponto1.Diametro != rb.Ponto1.Diametro) return ra.Ponto1.Diametro > rb.Ponto1.Diametro;
+    return ra.VarianteRotor > rb.VarianteRotor;
+  };
+  // Exchange sort over positions; the records move once, when they are copied out.
+  for (int i = 1; i <= n - 1; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (depois(o[i], o[j])) std::swap(o[i], o[j]);
+}
+
+bool RebuscarFrequencia(ContextoSelecao& x, int indiceCaixa) {
+  MarcadorBusca marcador(x.Sel);
+  EstadoBusca& b = x.Busca();
+  b.FreqAtual = indiceCaixa + 1;
+  b.ListaCheia = false;
+  PrepararCandidatos(x);
+  if (b.FamiliaHVM) {
+    CarregarVentiladorBusca(x, b.ModeloAtual);
+    b.VarianteAtual = 0;
+    return BuscarAxial(x);
+  }
+  if (b.FamiliaHVB) return BuscarVariantesHvb(x);
+  return false;
+}
+
+std::vector<int> ModelosOferecidos(const TCatalogo& cat) {
+  std::vector<int> r;
+  for (int i = 1; i <= kNumRegistrosModelos; ++i)
+    if (!cat.Modelos[i - 1].Oculto && cat.Modelos[i - 1].TemBotao &&
+        !cat.Modelos[i - 1].Nome.Vazio())
+      r.push_back(i);
+  return r;
+}
+
+}  // namespace selecao
