@@ -1,0 +1,315 @@
+// The generated catalogue of the build's program folder: counts, the places of
+// the special records, and curves that a fan could really have.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "engine/catalogo.h"
+#include "selection/pastas.h"
+
+namespace selecao {
+namespace {
+
+std::string PastaDadosGerada() {
+  TPastas p{ComSeparador(SELECAO_PASTA_PROGRAMA)};
+  return p.Dados();
+}
+
+double Polinomio(const double (&c)[7], double v) {
+  double soma = 0;
+  for (int i = 0; i < 7; ++i) soma += c[i] * std::pow(v, 6 - i);
+  return soma;
+}
+
+// Column `col` of a 7 × n coefficient table.
+template <std::size_t N>
+void Coluna(const double (&tabela)[7][N], std::size_t col, double (&c)[7]) {
+  for (int i = 0; i < 7; ++i) c[i] = tabela[i][col];
+}
+
+class CatalogoGerado : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    cat_ = new TCatalogo;
+    CarregarCatalogo(*cat_, PastaDadosGerada());
+  }
+  static void TearDownTestSuite() { delete cat_; }
+  static TCatalogo& cat() { return *cat_; }
+  static bool Oferecido(int i) { return !cat().Modelos[static_cast<std::size_t>(i - 1)].Oculto; }
+  static std::string Nome(int i) {
+    return cat().Modelos[static_cast<std::size_t>(i - 1)].Nome.Valor();
+  }
+  static bool Especial(const std::string& n) {
+    return n == "PDI" || n == "PDIDX" || n == "HVB" || n == "HVM";
+  }
+  static TCatalogo* cat_;
+};
+TCatalogo* CatalogoGerado::cat_ = nullptr;
+
+// The ends of a characteristic: x strictly falling as φ grows, ψ and η positive,
+// and the φ(x) polynomial giving back the φ of the ψ curve.
+struct ChecagemCurva {
+  double Phi1, Phi7, XMin, XMax;
+  double PhiDeX[7], Rend[7], Psi[7];
+};
+void ChecarCurva(const ChecagemCurva& c, const std::string& onde) {
+  ASSERT_LT(c.Phi1, c.Phi7) << onde;
+  ASSERT_LT(c.XMin, c.XMax) << onde;
+  double xAnterior = INFINITY;
+  for (int i = 0; i <= 200; ++i) {
+    const double phi = c.Phi1 + (c.Phi7 - c.Phi1) * i / 200.0;
+    const double psi = Polinomio(c.Psi, phi);
+    const double rend = Polinomio(c.Rend, phi);
+    ASSERT_GT(psi, 0) << onde << " phi " << phi;
+    ASSERT_GT(rend, 20) << onde << " phi " << phi;
+    ASSERT_LT(rend, 95) << onde << " phi " << phi;
+    const double x = std::log(1000.0 * psi / (phi * phi));
+    ASSERT_LT(x, xAnterior) << onde << " phi " << phi;
+    xAnterior = x;
+    EXPECT_NEAR(Polinomio(c.PhiDeX, x), phi, 0.005 * phi) << onde << " phi " << phi;
+  }
+  // The engine reads φ(x) inside the open interval; it must fall all the way.
+  double phiAnterior = -INFINITY;
+  for (int i = 200; i >= 0; --i) {
+    const double x = c.XMin + (c.XMax - c.XMin) * i / 200.0;
+    const double phi = Polinomio(c.PhiDeX, x);
+    ASSERT_GT(phi, phiAnterior) << onde << " x " << x;
+    phiAnterior = phi;
+  }
+  EXPECT_NEAR(Polinomio(c.PhiDeX, c.XMax), c.Phi1, 0.005 * c.Phi1) << onde;
+  EXPECT_NEAR(Polinomio(c.PhiDeX, c.XMin), c.Phi7, 0.005 * c.Phi7) << onde;
+}
+
+TEST_F(CatalogoGerado, ContagensDosArquivos) {
+  EXPECT_EQ(cat().NumModelos, 28);
+  EXPECT_EQ(cat().NumSemBotao, 1);
+  EXPECT_EQ(cat().NumDiametros, 24);
+  EXPECT_EQ(cat().NumArranjos, 9);
+  EXPECT_EQ(cat().Diversos.LimiteCarcaca, 160);
+  int especiais = 0;
+  for (const TArranjo& a : cat().Arranjos) especiais += a.Especial ? 1 : 0;
+  EXPECT_EQ(especiais, 1);
+}
+
+TEST_F(CatalogoGerado, ModelosOferecidosVemPrimeiroComAsDesignacoesEspeciais) {
+  std::set<std::string> nomes;
+  for (int i = 1; i <= kNumRegistrosModelos; ++i) {
+    // The catalogue page lists models 1..NumModelos: the offered ones come first.
+    EXPECT_EQ(Oferecido(i), i <= cat().NumModelos) << i;
+    if (Oferecido(i)) nomes.insert(Nome(i));
+  }
+  for (const char* n :
+       {"PAF", "PLL", "GVFD", "PDF", "PDL", "TCL", "TCA", "PDI", "PDIDX", "HVB", "HVM"})
+    EXPECT_TRUE(nomes.count(n)) << n;
+  int semMinimo = 0;
+  for (int i = 1; i <= cat().NumModelos; ++i) {
+    const TModelo& m = cat().Modelos[static_cast<std::size_t>(i - 1)];
+    EXPECT_GE(m.Imagem, 1) << i;
+    EXPECT_EQ(m.MarcaCatalogo59 != 0, Nome(i) == "PDI" || Nome(i) == "PDIDX") << i;
+    EXPECT_EQ(m.Tipo.Texto() == "In line",
+              Nome(i) == "TCL" || Nome(i) == "TCA" || Nome(i) == "ILQ");
+    semMinimo += m.SemMinimoMotor ? 1 : 0;
+  }
+  EXPECT_GE(semMinimo, 1);
+}
+
+TEST_F(CatalogoGerado, VariantesHvbDepoisDosModelosOferecidos) {
+  for (int v = 1; v <= 3; ++v) {
+    const int r = RegistroVarianteHvb(cat(), v);
+    EXPECT_FALSE(Oferecido(r)) << "o registro " << r << " é de um modelo oferecido";
+    CarregarVentilador(cat(), r);
+    EXPECT_TRUE(cat().Ventilador.Completo);
+    EXPECT_EQ(cat().Ventilador.Nome.Texto(), "HVB");
+    EXPECT_GT(cat().Ventilador.CoefCapacidade, 0);
+    EXPECT_GT(cat().Ventilador.PerifMaxAxial, 0);
+    for (int k = 1; k <= kNumSlotsDiametro; ++k)
+      if (cat().Ventilador.DiamDisponivel[k - 1]) {
+        EXPECT_GE(cat().Diametros[k - 1].Diametro, 900);
+      }
+  }
+  // More blades give more pressure at the same angle and flow.
+  auto psi = [&](int s) {
+    const TCurvaAngulo& a = cat().Curvas[static_cast<std::size_t>(s)].Angulo[16];
+    double c[7];
+    Coluna(a.Coef, 5, c);
+    return Polinomio(c, a.Coef[3][3]);
+  };
+  EXPECT_LT(psi(1), psi(2));
+  EXPECT_LT(psi(2), psi(3));
+}
+
+TEST_F(CatalogoGerado, CadaModeloOferecidoTemSeuRegistro) {
+  for (int i = 1; i <= cat().NumModelos; ++i) {
+    CarregarVentilador(cat(), i);
+    const TVentilador& v = cat().Ventilador;
+    EXPECT_EQ(v.Nome.Texto(), Nome(i)) << i;
+    EXPECT_TRUE(v.Completo) << i;
+    if (Nome(i) == "PDI" || Nome(i) == "PDIDX") continue;
+    int tamanhos = 0, arranjos = 0;
+    for (int k = 0; k < kNumSlotsDiametro; ++k) tamanhos += v.DiamDisponivel[k] ? 1 : 0;
+    for (int a = 0; a < kNumArranjos; ++a) arranjos += v.Arranjos[a] ? 1 : 0;
+    EXPECT_GE(tamanhos, 4) << Nome(i);
+    EXPECT_GE(arranjos, 1) << Nome(i);
+    EXPECT_GT(v.VelDescargaMax, 0);
+    for (int t = 1; t < 4; ++t) EXPECT_GT(v.PerifMax[t], v.PerifMax[t - 1]) << Nome(i);
+    for (int k = 1; k < kNumRuidoDiametro; ++k)
+      EXPECT_GT(v.Ruido[k].DiamMax, v.Ruido[k - 1].DiamMax);
+  }
+  // Discontinued models keep their records but are marked incomplete.
+  CarregarVentilador(cat(), kNumRegistrosModelos);
+  EXPECT_FALSE(cat().Ventilador.Completo);
+}
+
+TEST_F(CatalogoGerado, TamanhosIndisponiveisELacunasPorModelo) {
+  int indisponiveis = 0;
+  bool oferecidoMasIndisponivel = false, lacuna = false;
+  for (int k = 1; k <= kNumSlotsDiametro; ++k)
+    indisponiveis += cat().Diametros[k - 1].Indisponivel ? 1 : 0;
+  EXPECT_EQ(indisponiveis, 2);
+  for (int i = 1; i <= cat().NumModelos; ++i) {
+    CarregarVentilador(cat(), i);
+    const TVentilador& v = cat().Ventilador;
+    for (int k = 2; k < kNumSlotsDiametro; ++k) {
+      if (v.DiamDisponivel[k - 1] && cat().Diametros[k - 1].Indisponivel)
+        oferecidoMasIndisponivel = true;
+      if (v.DiamDisponivel[k - 2] && !v.DiamDisponivel[k - 1] && v.DiamDisponivel[k]) lacuna = true;
+    }
+  }
+  EXPECT_TRUE(oferecidoMasIndisponivel);
+  EXPECT_TRUE(lacuna);
+}
+
+TEST_F(CatalogoGerado, CurvasDosModelosGerais) {
+  int comFator = 0;
+  for (int i = 1; i <= cat().NumModelos; ++i) {
+    if (Especial(Nome(i))) continue;
+    CarregarVentilador(cat(), i);
+    const TVentilador& v = cat().Ventilador;
+    ChecagemCurva c{
+        PontoCurva(v, 1).PhiPonto, PontoCurva(v, 7).PhiPonto, XMin(v), XMax(v), {}, {}, {}};
+    Coluna(v.Coef, 0, c.PhiDeX);
+    Coluna(v.Coef, 1, c.Rend);
+    Coluna(v.Coef, 3, c.Psi);
+    ChecarCurva(c, Nome(i));
+    for (int p = 1; p <= 7; ++p) {
+      const PontoCurvaValores ponto = PontoCurva(v, p);
+      EXPECT_NEAR(ponto.RendPonto, Polinomio(c.Rend, ponto.PhiPonto), 1e-9);
+      EXPECT_NEAR(
+          ponto.X,
+          std::log(1000.0 * Polinomio(c.Psi, ponto.PhiPonto) / (ponto.PhiPonto * ponto.PhiPonto)),
+          1e-9);
+    }
+    for (int k = 0; k < kNumSlotsDiametro; ++k) comFator += v.Diam[k].FatorRotacao != 1.0 ? 1 : 0;
+  }
+  EXPECT_GE(comFator, 3);
+}
+
+TEST_F(CatalogoGerado, CurvasDasSeriesPdi) {
+  for (bool dx : {false, true}) {
+    CarregarPdi(cat(), dx);
+    const TPdi& p = cat().Pdi;
+    for (std::size_t k = 0; k < kNumTamanhosPdi; ++k) {
+      ChecagemCurva c{p.PhiPontos[0][k], p.PhiPontos[6][k], p.XMin[k], p.XMax[k], {}, {}, {}};
+      Coluna(p.CoefPhi, k, c.PhiDeX);
+      Coluna(p.CoefRend, k, c.Rend);
+      Coluna(p.CoefPsi, k, c.Psi);
+      ChecarCurva(c, std::string(dx ? "PDIDX " : "PDI ") + p.NomeTamanho[k].Valor());
+      EXPECT_EQ(RuidoPdi(p, static_cast<int>(k) + 1).NomeTamanho.Texto(), p.NomeTamanho[k].Texto());
+      if (k > 0) {
+        EXPECT_GT(p.Diametro[k], p.Diametro[k - 1]);
+      }
+    }
+  }
+  CarregarPdi(cat(), false);
+}
+
+TEST_F(CatalogoGerado, CurvasDosAngulosAxiais) {
+  auto checar = [](const TCurvasAngulo& s, const std::string& conjunto) {
+    for (int a = 0; a < kNumAngulos; ++a) {
+      const TCurvaAngulo& r = s.Angulo[a];
+      ChecagemCurva c{r.Coef[0][3], r.Coef[6][3], 0, r.XMax, {}, {}, {}};
+      c.XMin = std::log(1000.0 * r.Coef[6][4] / (c.Phi7 * c.Phi7));
+      Coluna(r.Coef, 0, c.PhiDeX);
+      Coluna(r.Coef, 1, c.Rend);
+      Coluna(r.Coef, 5, c.Psi);
+      ChecarCurva(c, conjunto + " " + std::to_string(a + kPrimeiroAngulo) + "°");
+      if (a > 0) {
+        // A steeper blade: more efficient and more pressure at its best point.
+        EXPECT_GT(r.RendRef, s.Angulo[a - 1].RendRef);
+        EXPECT_GT(r.Coef[3][4], s.Angulo[a - 1].Coef[3][4]);
+      }
+    }
+  };
+  for (int s = 0; s < 4; ++s)
+    checar(cat().Curvas[static_cast<std::size_t>(s)], "HVB " + std::to_string(s));
+  for (int s = 0; s < 2; ++s)
+    checar(cat().CurvasHvm[static_cast<std::size_t>(s)], "HVM " + std::to_string(s + 1));
+}
+
+TEST_F(CatalogoGerado, TabelasDeMotores) {
+  const int sincronas[2][4] = {{3000, 1500, 1000, 750}, {3600, 1800, 1200, 900}};
+  for (int f = 0; f < 2; ++f) {
+    const TTabelaMotores& t = cat().Motores[static_cast<std::size_t>(f)];
+    EXPECT_EQ(t.Potencia[0].Limiar, 0.0f);
+    EXPECT_FLOAT_EQ(t.Potencia[0].CV, 0.16f);
+    EXPECT_FLOAT_EQ(t.Potencia[kNumPotenciasMotor - 1].CV, 500.0f);
+    bool semPolos = false;
+    for (int j = 1; j < kNumPotenciasMotor; ++j) {
+      EXPECT_GT(t.Potencia[j].Limiar, t.Potencia[j - 1].Limiar) << j;
+      EXPECT_GT(t.Potencia[j].CV, t.Potencia[j - 1].CV) << j;
+      // Size j takes over where size j - 1 ends.
+      EXPECT_FLOAT_EQ(t.Potencia[j].Limiar, t.Potencia[j - 1].CV);
+    }
+    for (int p = 0; p < 4; ++p) {
+      int ruidoAnterior = 0, rotacaoAnterior = 0;
+      for (int j = 0; j < kNumPotenciasMotor; ++j) {
+        const TMotorPolos& m = t.Motor[j][p];
+        if (m.Rotacao == 0) {
+          semPolos = true;
+          // Missing sizes only at the top of a pole column, which ends the list there.
+          for (int jj = j; jj < kNumPotenciasMotor; ++jj) EXPECT_EQ(t.Motor[jj][p].Rotacao, 0);
+          break;
+        }
+        EXPECT_LT(m.Rotacao, sincronas[f][p]);
+        EXPECT_GT(m.Rotacao, 0.9 * sincronas[f][p]);
+        EXPECT_GE(m.Rotacao, rotacaoAnterior);
+        EXPECT_GE(m.Ruido, ruidoAnterior) << "frame " << m.CarcacaMotor.Valor();
+        EXPECT_FALSE(m.CarcacaMotor.Vazio());
+        ruidoAnterior = m.Ruido;
+        rotacaoAnterior = m.Rotacao;
+      }
+    }
+    EXPECT_TRUE(semPolos);
+  }
+}
+
+TEST_F(CatalogoGerado, DimensoesDosModelosGerais) {
+  for (int i = 1; i <= cat().NumModelos; ++i) {
+    const std::string nome = Nome(i);
+    if (nome == "PDI" || nome == "PDIDX") {
+      CarregarPdi(cat(), nome == "PDIDX");
+      for (const auto& t : cat().Pdi.NomeTamanho)
+        EXPECT_TRUE(BuscarDimensoes(cat(), nome, t.Texto()).Encontrado) << nome << " " << t.Valor();
+      continue;
+    }
+    CarregarVentilador(cat(), i);
+    for (int k = 1; k <= kNumSlotsDiametro; ++k) {
+      if (!cat().Ventilador.DiamDisponivel[k - 1]) continue;
+      const std::string tamanho = std::to_string(cat().Diametros[k - 1].Diametro);
+      const ResultadoDimensoes r = BuscarDimensoes(cat(), nome, tamanho);
+      EXPECT_TRUE(r.Encontrado) << nome << " " << tamanho;
+      if (r.SemTabela || r.EmLinha) continue;
+      EXPECT_NE(r.Dimensao.Grupo.Texto().find(nome == "HVM" ? "HVB" : nome),
+                std::string_view::npos);
+      EXPECT_GT(r.Dimensao.AreaD, 0);
+    }
+  }
+  CarregarPdi(cat(), false);
+}
+
+}  // namespace
+}  // namespace selecao
