@@ -2,6 +2,7 @@
 // The maker's pictures installed in the program folder: logo, sheet header,
 // model pictures, arrangement drawings and dimension drawings.
 
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,15 @@ struct ModeloImagem {
 // QGuiApplication for the texts. Throws std::runtime_error when a file cannot be
 // written.
 void GerarImagens(const std::string& pastaPrograma, const std::vector<ModeloImagem>& modelos);
+
+// The single pictures.
+QImage DesenharLogotipo();                          // doc/brisatech.png
+QImage DesenharCabecalho();                         // 270 x 78, top of the catalogue sheet
+QImage DesenharModelo(const ModeloImagem& modelo);  // 90 x 90
+constexpr int kNumArranjosDesenhados = 9;
+QImage DesenharArranjo(int indice);  // 204 px wide, indice 0..8
+// Dimension drawings by file name ("ABS.png", "DS.png", ...).
+std::vector<std::string> NomesDimensionais();
+QImage DesenharDimensional(const std::string& nome);
 
 }  // namespace selecao::gerador
