@@ -12,6 +12,7 @@
 #include "cli/comandos.h"
 #include "cli/console.h"
 #include "cli/json_registros.h"
+#include "engine/ar.h"
 #include "selection/arquivo_selecao.h"
 #include "selection/erros.h"
 #include "selection/gravacao_segura.h"
@@ -85,12 +86,13 @@ bool LerDescricao(const QString& arquivo, QJsonObject& descricao) {
   return true;
 }
 
-// A new item of the grid with the selection's defaults.
-TItem ItemNovo(const Programa& p) {
+// A new row of the item grid: 20 °C at sea level (0 m, or 760 mmHg in pressure mode).
+TItem ItemNovo(bool modoAltitude) {
   TItem item{};
   item.Estado = kItemNovo;
   item.Quantidade = 1;
-  item.Temperatura = p.Configuracao.TemperaturaPadrao;
+  item.Temperatura = 20.0;
+  item.AltitudePressao = modoAltitude ? 0 : static_cast<std::int32_t>(kPressaoNivelMar);
   item.DensidadeAuto = true;
   return item;
 }
@@ -208,14 +210,19 @@ int ComandoNova(const QStringList& argumentos) {
     Erro("cabecalho: " + erro);
     return 2;
   }
+  s.ModoAltitude = s.Cabecalho.ModoPressao == 0;
   const QJsonArray itens = descricao.value("itens").toArray();
   s.DefinirNumItens(static_cast<int>(itens.size()));
   for (qsizetype i = 0; i < itens.size(); ++i) {
     TItem& item = s.Item(static_cast<int>(i) + 1);
-    item = ItemNovo(p);
+    item = ItemNovo(s.ModoAltitude);
     QJsonObject campos = itens[i].toObject();
     if (campos.contains("Densidade")) item.DensidadeAuto = false;
     QString erro = AplicarJson(item, campos);
+    if (erro.isEmpty() && item.DensidadeAuto) {
+      item.Densidade = DensidadeAr(item.AltitudePressao, item.Temperatura, s.ModoAltitude, ui);
+      if (item.Densidade < 0) erro = QString::fromUtf8(kMensagemBarometrica);
+    }
     if (erro.isEmpty()) erro = ValidarItem(item);
     if (!erro.isEmpty()) {
       Erro(QStringLiteral("item %1: %2").arg(i + 1).arg(erro));

@@ -73,6 +73,8 @@ TEST_F(CliSelecao, NovaEDumpDeUmaDescricaoJson) {
   EXPECT_DOUBLE_EQ(i2["Densidade"].toDouble(), 1.1);
   EXPECT_EQ(i2["Estado"].toInt(), 0);
   EXPECT_TRUE(itens[0].toObject()["DensidadeAuto"].toBool());
+  // 20 °C at sea level: 760 × 13.6 / 29.27 / 293.
+  EXPECT_NEAR(itens[0].toObject()["Densidade"].toDouble(), 1.2052084, 1e-6);
   // Every field of the operating points and their sound records is there.
   const QJsonObject ruido = i2["Ponto3"].toObject()["Ruido"].toObject();
   EXPECT_EQ(ruido["BandasConjunto"].toArray().size(), 8);
@@ -105,6 +107,10 @@ TEST_F(CliSelecao, EntradaInvalidaNaoGravaNada) {
       {"densidade acima de 10",
        R"({"itens": [{"Vazao": 10, "PressaoEstatica": 5, "Densidade": 12}]})", "densidade"},
       {"JSON quebrado", R"({"itens": [)", "JSON"},
+      {"pressão barométrica zero",
+       R"({"cabecalho": {"ModoPressao": 1},
+           "itens": [{"Vazao": 10, "PressaoEstatica": 5, "AltitudePressao": 0}]})",
+       "Pressão barométrica deve ser maior que zero!"},
   };
   for (const auto& c : casos) {
     Escrever(pasta / "ruim.json", c.json);

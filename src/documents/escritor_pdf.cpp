@@ -1,0 +1,279 @@
+#include "documents/escritor_pdf.h"
+
+#include <hpdf.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "documents/texto_winansi.h"
+#include "selection/erros.h"
+#include "selection/gravacao_segura.h"
+
+namespace selecao {
+
+namespace {
+
+void AoErroHpdf(HPDF_STATUS erro, HPDF_STATUS detalhe, void* dados) {
+  auto* ultimo = static_cast<HPDF_STATUS*>(dados);
+  *ultimo = erro;
+  (void)detalhe;
+}
+
+const char* NomeFonte(const std::string& familia, EstiloFonte estilo) {
+  if (familia == "Times") {
+    switch (estilo) {
+      case EstiloFonte::Negrito: return "Times-Bold";
+      case EstiloFonte::Italico: return "Times-Italic";
+      default: return "Times-Roman";
+    }
+  }
+  switch (estilo) {
+    case EstiloFonte::Negrito: return "Helvetica-Bold";
+    case EstiloFonte::Italico: return "Helvetica-Oblique";
+    default: return "Helvetica";
+  }
+}
+
+HPDF_REAL Canal(int v) { return static_cast<HPDF_REAL>(v) / 255.0f; }
+
+}  // namespace
+
+struct EscritorPdf::Estado {
+  HPDF_Doc doc = nullptr;
+  HPDF_STATUS ultimoErro = HPDF_OK;
+  std::vector<HPDF_Page> paginas;
+  HPDF_Font fonte = nullptr;
+  CorRgb traco, preenchimento, texto;
+  double espessura = 0.2;
+
+  HPDF_Page Pagina() const {
+    if (paginas.empty()) throw std::logic_error("documento sem página");
+    return paginas.back();
+  }
+  double YPdf(double yMm) const { return MmParaPt(297.0 - yMm); }
+  void Verificar(const char* operacao) const {
+    if (ultimoErro != HPDF_OK) {
+      char texto[96];
+      std::snprintf(texto, sizeof texto, "Erro 0x%04X do gerador de PDF em %s",
+                    static_cast<unsigned>(ultimoErro), operacao);
+      throw ErroEntradaSaida(texto);
+    }
+  }
+  void AplicarCores(HPDF_Page p) const {
+    HPDF_Page_SetRGBStroke(p, Canal(traco.R), Canal(traco.G), Canal(traco.B));
+    HPDF_Page_SetRGBFill(p, Canal(preenchimento.R), Canal(preenchimento.G),
+                         Canal(preenchimento.B));
+    HPDF_Page_SetLineWidth(p, static_cast<HPDF_REAL>(MmParaPt(espessura)));
+  }
+};
+
+EscritorPdf::EscritorPdf(std::string textoRodape)
+    : e_(std::make_unique<Estado>()), rodape_(std::move(textoRodape)) {
+  e_->doc = HPDF_New(AoErroHpdf, &e_->ultimoErro);
+  if (e_->doc == nullptr) throw ErroEntradaSaida("Não foi possível criar o documento PDF.");
+  HPDF_SetCompressionMode(e_->doc, HPDF_COMP_ALL);
+  DefinirFonte("Helvetica", EstiloFonte::Normal, 10);
+}
+
+EscritorPdf::~EscritorPdf() {
+  if (e_->doc != nullptr) HPDF_Free(e_->doc);
+}
+
+void EscritorPdf::DefinirInformacoes(const InformacoesPdf& info) {
+  HPDF_SetInfoAttr(e_->doc, HPDF_INFO_TITLE, Utf8ParaWinAnsi(info.Titulo).c_str());
+  HPDF_SetInfoAttr(e_->doc, HPDF_INFO_SUBJECT, Utf8ParaWinAnsi(info.Assunto).c_str());
+  HPDF_SetInfoAttr(e_->doc, HPDF_INFO_AUTHOR, Utf8ParaWinAnsi(info.Autor).c_str());
+  HPDF_SetInfoAttr(e_->doc, HPDF_INFO_KEYWORDS, Utf8ParaWinAnsi(info.PalavrasChave).c_str());
+  HPDF_SetInfoAttr(e_->doc, HPDF_INFO_CREATOR, Utf8ParaWinAnsi(info.Criador).c_str());
+  e_->Verificar("informações do documento");
+}
+
+void EscritorPdf::NovaPagina() {
+  HPDF_Page p = HPDF_AddPage(e_->doc);
+  e_->Verificar("nova página");
+  HPDF_Page_SetSize(p, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+  e_->paginas.push_back(p);
+  e_->AplicarCores(p);
+  x_ = esquerda_ + margemCelula_;
+  y_ = topo_;
+}
+
+int EscritorPdf::NumeroPaginas() const { return static_cast<int>(e_->paginas.size()); }
+
+void EscritorPdf::DefinirMargens(double esquerda, double topo, double direita, double base) {
+  esquerda_ = esquerda;
+  topo_ = topo;
+  direita_ = direita;
+  base_ = base;
+}
+
+void EscritorPdf::DefinirFonte(const std::string& familia, EstiloFonte estilo, double tamanhoPt) {
+  e_->fonte = HPDF_GetFont(e_->doc, NomeFonte(familia, estilo), "WinAnsiEncoding");
+  e_->Verificar("fonte");
+  tamanhoPt_ = tamanhoPt;
+}
+
+void EscritorPdf::CorTraco(CorRgb c) {
+  e_->traco = c;
+  if (!e_->paginas.empty()) e_->AplicarCores(e_->Pagina());
+}
+
+void EscritorPdf::CorPreenchimento(CorRgb c) {
+  e_->preenchimento = c;
+  if (!e_->paginas.empty()) e_->AplicarCores(e_->Pagina());
+}
+
+void EscritorPdf::CorTexto(CorRgb c) { e_->texto = c; }
+
+void EscritorPdf::EspessuraLinha(double mm) {
+  e_->espessura = mm;
+  if (!e_->paginas.empty()) e_->AplicarCores(e_->Pagina());
+}
+
+double EscritorPdf::AlturaLinha() const { return 1.15 * tamanhoPt_ * 25.4 / 72.0; }
+
+double EscritorPdf::LarguraTexto(const std::string& texto) const {
+  const std::string w = Utf8ParaWinAnsi(texto);
+  // Widths come from the font's metrics in thousandths of the font size.
+  const HPDF_TextWidth tw = HPDF_Font_TextWidth(e_->fonte, reinterpret_cast<const HPDF_BYTE*>(w.data()),
+                                                static_cast<HPDF_UINT>(w.size()));
+  return static_cast<double>(tw.width) * tamanhoPt_ / 1000.0 * 25.4 / 72.0;
+}
+
+void EscritorPdf::Escrever(const std::string& texto, Alinhamento alinhamento, double x) {
+  const double largura = LarguraTexto(texto);
+  double esquerda = x;
+  if (alinhamento == Alinhamento::Centro) esquerda = x - largura / 2;
+  if (alinhamento == Alinhamento::Direita) esquerda = x - largura;
+  // Baseline placed as in a cell one line high starting at Y.
+  const double base = y_ + 0.5 * AlturaLinha() + 0.3 * tamanhoPt_ * 25.4 / 72.0;
+  TextoNaPosicao(Utf8ParaWinAnsi(texto), esquerda, base);
+  x_ = esquerda + largura + 1.0;
+}
+
+void EscritorPdf::Escrever(const std::string& texto) { Escrever(texto, Alinhamento::Esquerda, x_); }
+
+void EscritorPdf::NovaLinha() {
+  y_ += AlturaLinha();
+  x_ = esquerda_ + margemCelula_;
+}
+
+void EscritorPdf::NovaLinhaAcima() {
+  y_ -= AlturaLinha();
+  x_ = esquerda_ + margemCelula_;
+}
+
+void EscritorPdf::Linha(double x1, double y1, double x2, double y2) {
+  HPDF_Page p = e_->Pagina();
+  HPDF_Page_MoveTo(p, static_cast<HPDF_REAL>(MmParaPt(x1)), static_cast<HPDF_REAL>(e_->YPdf(y1)));
+  HPDF_Page_LineTo(p, static_cast<HPDF_REAL>(MmParaPt(x2)), static_cast<HPDF_REAL>(e_->YPdf(y2)));
+  HPDF_Page_Stroke(p);
+  e_->Verificar("linha");
+}
+
+void EscritorPdf::Retangulo(double x, double y, double largura, double altura, bool preencher,
+                            bool contornar) {
+  if (!preencher && !contornar) return;
+  HPDF_Page p = e_->Pagina();
+  HPDF_Page_Rectangle(p, static_cast<HPDF_REAL>(MmParaPt(x)),
+                      static_cast<HPDF_REAL>(e_->YPdf(y + altura)),
+                      static_cast<HPDF_REAL>(MmParaPt(largura)),
+                      static_cast<HPDF_REAL>(MmParaPt(altura)));
+  if (preencher && contornar)
+    HPDF_Page_FillStroke(p);
+  else if (preencher)
+    HPDF_Page_Fill(p);
+  else
+    HPDF_Page_Stroke(p);
+  e_->Verificar("retângulo");
+}
+
+void EscritorPdf::Celula(double largura, double altura, const std::string& texto, unsigned bordas,
+                         Alinhamento alinhamento, bool preencher) {
+  const double x = x_, y = y_;
+  if (preencher) Retangulo(x, y, largura, altura, true, false);
+  if (bordas & kBordaEsquerda) Linha(x, y, x, y + altura);
+  if (bordas & kBordaTopo) Linha(x, y, x + largura, y);
+  if (bordas & kBordaDireita) Linha(x + largura, y, x + largura, y + altura);
+  if (bordas & kBordaBase) Linha(x, y + altura, x + largura, y + altura);
+  if (!texto.empty()) {
+    const double w = LarguraTexto(texto);
+    double esquerda = x + margemCelula_;
+    if (alinhamento == Alinhamento::Centro) esquerda = x + (largura - w) / 2;
+    if (alinhamento == Alinhamento::Direita) esquerda = x + largura - margemCelula_ - w;
+    const double base = y + 0.5 * altura + 0.3 * tamanhoPt_ * 25.4 / 72.0;
+    TextoNaPosicao(Utf8ParaWinAnsi(texto), esquerda, base);
+  }
+  x_ = x + largura;
+}
+
+void EscritorPdf::AvancarLinha(double altura) {
+  x_ = esquerda_ + margemCelula_;
+  y_ += altura;
+}
+
+void EscritorPdf::Imagem(const std::string& arquivoPng, double x, double y, double pontosPorPixel,
+                         bool moldura) {
+  HPDF_Image imagem = HPDF_LoadPngImageFromFile(e_->doc, arquivoPng.c_str());
+  if (imagem == nullptr || e_->ultimoErro != HPDF_OK) {
+    e_->ultimoErro = HPDF_OK;
+    HPDF_ResetError(e_->doc);
+    throw ErroEntradaSaida("Não foi possível ler a imagem " + arquivoPng);
+  }
+  const double largura = HPDF_Image_GetWidth(imagem) * pontosPorPixel * 25.4 / 72.0;
+  const double altura = HPDF_Image_GetHeight(imagem) * pontosPorPixel * 25.4 / 72.0;
+  if (moldura) Retangulo(x - 2, y - 2, largura + 4, altura + 4, true, true);
+  HPDF_Page_DrawImage(e_->Pagina(), imagem, static_cast<HPDF_REAL>(MmParaPt(x)),
+                      static_cast<HPDF_REAL>(e_->YPdf(y + altura)),
+                      static_cast<HPDF_REAL>(MmParaPt(largura)),
+                      static_cast<HPDF_REAL>(MmParaPt(altura)));
+  e_->Verificar("imagem");
+}
+
+void EscritorPdf::Gravar(const std::string& arquivo) {
+  if (e_->paginas.empty()) NovaPagina();
+  EscreverRodapes();
+  if (HPDF_SaveToStream(e_->doc) != HPDF_OK) e_->Verificar("gravação");
+  HPDF_ResetStream(e_->doc);
+  std::string bytes(HPDF_GetStreamSize(e_->doc), '\0');
+  HPDF_UINT32 lidos = static_cast<HPDF_UINT32>(bytes.size());
+  HPDF_ReadFromStream(e_->doc, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &lidos);
+  bytes.resize(lidos);
+  GravarArquivoSeguro(arquivo, bytes);
+}
+
+void EscritorPdf::TextoNaPosicao(const std::string& winAnsi, double x, double yBase) {
+  HPDF_Page p = e_->Pagina();
+  HPDF_Page_BeginText(p);
+  HPDF_Page_SetFontAndSize(p, e_->fonte, static_cast<HPDF_REAL>(tamanhoPt_));
+  HPDF_Page_SetRGBFill(p, Canal(e_->texto.R), Canal(e_->texto.G), Canal(e_->texto.B));
+  HPDF_Page_TextOut(p, static_cast<HPDF_REAL>(MmParaPt(x)), static_cast<HPDF_REAL>(e_->YPdf(yBase)),
+                    winAnsi.c_str());
+  HPDF_Page_EndText(p);
+  HPDF_Page_SetRGBFill(p, Canal(e_->preenchimento.R), Canal(e_->preenchimento.G),
+                       Canal(e_->preenchimento.B));
+  e_->Verificar("texto");
+}
+
+void EscritorPdf::EscreverRodapes() {
+  const int total = NumeroPaginas();
+  HPDF_Font fonte = HPDF_GetFont(e_->doc, "Helvetica", "WinAnsiEncoding");
+  for (int n = 1; n <= total; ++n) {
+    HPDF_Page p = e_->paginas[static_cast<std::size_t>(n) - 1];
+    const std::string texto = Utf8ParaWinAnsi(rodape_ + std::to_string(n) + "/" + std::to_string(total));
+    const HPDF_TextWidth tw = HPDF_Font_TextWidth(
+        fonte, reinterpret_cast<const HPDF_BYTE*>(texto.data()), static_cast<HPDF_UINT>(texto.size()));
+    const double largura = static_cast<double>(tw.width) * 8.0 / 1000.0;  // points
+    const double yBase = AlturaPagina() - base_ + 5.0;                    // under the frame
+    HPDF_Page_BeginText(p);
+    HPDF_Page_SetFontAndSize(p, fonte, 8);
+    HPDF_Page_SetRGBFill(p, 0, 0, 0);
+    HPDF_Page_TextOut(p, static_cast<HPDF_REAL>(MmParaPt(LarguraPagina() / 2) - largura / 2),
+                      static_cast<HPDF_REAL>(e_->YPdf(yBase)), texto.c_str());
+    HPDF_Page_EndText(p);
+  }
+  e_->Verificar("rodapé");
+}
+
+}  // namespace selecao
