@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "shell/revisao.h"
+
 namespace selecao {
 
 class Programa;
@@ -29,5 +31,12 @@ struct ResultadoGravacao {
 // registered, the header's Id and ArquivoAtual are as before, and the result
 // carries the message to show (no box is shown here).
 ResultadoGravacao GravarNovaProposta(Programa& p, bool numeroPeloId = true);
+
+// Save of a selection that already has its file: the revision dialog, then the
+// file (in the proposal's own folder when a new revision was asked). Cancelling
+// the dialog writes nothing and leaves the selection as it was (Ok false, no
+// message). `dados` receives the dialog's memo for the history.
+ResultadoGravacao GravarPropostaExistente(Programa& p, const TRevisoes& revisoes,
+                                          const MostrarRevisao& mostrar, DadosRevisao& dados);
 
 }  // namespace selecao
