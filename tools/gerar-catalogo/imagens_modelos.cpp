@@ -3,6 +3,7 @@
 // fans from the front.
 
 #include <QLinearGradient>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include "imagens.h"
@@ -18,6 +19,9 @@ const QColor kChapa(168, 192, 204);
 void DesenharCentrifugo(QPainter& p, TipoRotor rotor, bool descargaVertical, bool duplaAspiracao);
 void DesenharTubular(QPainter& p);
 void DesenharAxial(QPainter& p);
+void DesenharPlug(QPainter& p);
+void DesenharGabinete(QPainter& p);
+void DesenharExaustor(QPainter& p);
 QBrush Chapa(const QRectF& area, const QColor& cor);
 TipoRotor RotorDaFamilia(const std::string& familia);
 
@@ -30,7 +34,13 @@ QImage DesenharModelo(const ModeloImagem& modelo) {
   // Models of one family alternate between top-horizontal and upblast outlets,
   // so pictures of neighbouring models are told apart.
   const bool vertical = modelo.Imagem % 2 == 0;
-  if (modelo.Familia == "inline")
+  if (modelo.Tipo == "Plug fan")
+    DesenharPlug(p);
+  else if (modelo.Tipo == "Gabinete")
+    DesenharGabinete(p);
+  else if (modelo.Tipo == "Exaustor")
+    DesenharExaustor(p);
+  else if (modelo.Familia == "inline")
     DesenharTubular(p);
   else if (modelo.Familia == "axial")
     DesenharAxial(p);
@@ -142,6 +152,82 @@ void DesenharAxial(QPainter& p) {
   p.setPen(PenaContorno(0.8));
   p.drawEllipse(centro, 35, 35);
   Rotor(p, centro, 33, TipoRotor::Axial, kAzulMarca.lighter(150));
+}
+
+// Plug fan from the inlet side: the open impeller behind the inlet panel.
+void DesenharPlug(QPainter& p) {
+  const QPointF centro(45, 45);
+  const QRectF painel(6, 6, 78, 78);
+  p.setPen(PenaContorno(1.2));
+  p.setBrush(Chapa(painel, kChapa));
+  p.drawRect(painel);
+  p.setBrush(QColor(70, 78, 86));
+  for (QPointF canto :
+       {painel.topLeft() + QPointF(5, 5), painel.topRight() + QPointF(-5, 5),
+        painel.bottomLeft() + QPointF(5, -5), painel.bottomRight() + QPointF(-5, -5)})
+    p.drawEllipse(canto, 1.8, 1.8);
+  Flange(p, centro, 34, 30, 12);
+  p.setBrush(QColor(84, 96, 106));
+  p.drawEllipse(centro, 30, 30);
+  Rotor(p, centro, 27, TipoRotor::Limite, kAzulMarca.lighter(120));
+}
+
+// Cabinet fan: a box with its filter section, inspection door and round outlet.
+void DesenharGabinete(QPainter& p) {
+  const QRectF frente(8, 32, 56, 50);
+  const QPointF profundidade(18, -14);
+  p.setPen(PenaContorno(1.2));
+  p.setBrush(QColor(150, 176, 190));
+  p.drawPolygon(QPolygonF{frente.topRight(), frente.topRight() + profundidade,
+                          frente.bottomRight() + profundidade, frente.bottomRight()});
+  p.setBrush(kChapa.lighter(118));
+  p.drawPolygon(QPolygonF{frente.topLeft(), frente.topLeft() + profundidade,
+                          frente.topRight() + profundidade, frente.topRight()});
+  p.setBrush(Chapa(frente, kChapa));
+  p.drawRect(frente);
+  // Filter grille on the left, door with two handles on the right.
+  const QRectF grade(frente.left() + 5, frente.top() + 6, 22, frente.height() - 12);
+  p.setBrush(QColor(230, 234, 238));
+  p.drawRect(grade);
+  p.setPen(PenaFina());
+  for (double y = grade.top() + 4; y < grade.bottom(); y += 4)
+    p.drawLine(QPointF(grade.left() + 2, y), QPointF(grade.right() - 2, y));
+  p.setPen(PenaContorno(1.0));
+  p.setBrush(kChapa.lighter(108));
+  const QRectF porta(frente.left() + 32, frente.top() + 6, 19, frente.height() - 12);
+  p.drawRect(porta);
+  p.setBrush(QColor(60, 66, 72));
+  p.drawRect(QRectF(porta.right() - 5, porta.top() + 8, 2.5, 7));
+  p.drawRect(QRectF(porta.right() - 5, porta.bottom() - 15, 2.5, 7));
+  // Round outlet on the top face.
+  const QPointF saida = frente.topLeft() + profundidade * 0.5 + QPointF(frente.width() * 0.55, 0);
+  p.setBrush(QColor(84, 96, 106));
+  p.drawEllipse(saida, 13, 5);
+  p.setBrush(kChapa);
+  p.drawRect(QRectF(saida.x() - 11, saida.y() - 12, 22, 12));
+  p.drawEllipse(QPointF(saida.x(), saida.y() - 12), 11, 4);
+}
+
+// Roof exhauster: curb on the roof, bird screen, wind band and the hood.
+void DesenharExaustor(QPainter& p) {
+  p.setPen(PenaContorno(1.0));
+  p.setBrush(QColor(150, 150, 140));
+  p.drawPolygon(QPolygonF{{2, 84}, {88, 84}, {88, 88}, {2, 88}});
+  p.setBrush(Chapa(QRectF(22, 66, 46, 18), kChapa));
+  p.drawPolygon(QPolygonF{{26, 66}, {64, 66}, {70, 84}, {20, 84}});
+  p.setBrush(QBrush(QColor(60, 66, 72), Qt::DiagCrossPattern));
+  p.drawRect(QRectF(24, 50, 42, 16));
+  p.setBrush(Chapa(QRectF(10, 16, 70, 36), kChapa));
+  QPainterPath cupula(QPointF(8, 52));
+  cupula.cubicTo(QPointF(10, 28), QPointF(30, 18), QPointF(45, 18));
+  cupula.cubicTo(QPointF(60, 18), QPointF(80, 28), QPointF(82, 52));
+  cupula.closeSubpath();
+  p.drawPath(cupula);
+  p.setPen(PenaFina());
+  p.drawLine(QPointF(12, 44), QPointF(78, 44));
+  p.setPen(PenaContorno(1.0));
+  p.setBrush(QColor(70, 78, 86));
+  p.drawRect(QRectF(39, 12, 12, 7));
 }
 
 }  // namespace
