@@ -14,6 +14,7 @@ namespace {
 
 QPointF Polar(QPointF centro, double raio, double grausHorario);
 QPointF Normal(QPointF a, QPointF b);
+void Seta(QPainter& p, QPointF ponta, QPointF origem, double tamanho = 6.0);
 void Letra(QPainter& p, QPointF centro, const QString& texto);
 QPainterPath PaAerofolio(QPointF centro, double r1, double r2, double angulo, double curvatura);
 void PaAxial(QPainter& p, QPointF centro, double raioCubo, double raio, double angulo);
@@ -115,20 +116,6 @@ void CotaDiametro(QPainter& p, QPointF centro, double raio, double angulo, const
   Seta(p, a, b);
   Seta(p, b, a);
   Letra(p, Polar(centro, raio + 22, angulo), QStringLiteral("Ø") + letra);
-  p.restore();
-}
-
-void Seta(QPainter& p, QPointF ponta, QPointF origem, double tamanho) {
-  const QLineF linha(ponta, origem);
-  if (linha.length() < 1e-6) return;
-  const QPointF u = (origem - ponta) / linha.length();
-  const QPointF n(-u.y(), u.x());
-  const QPolygonF triangulo{ponta, ponta + u * tamanho + n * (tamanho * 0.28),
-                            ponta + u * tamanho - n * (tamanho * 0.28)};
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  p.drawPolygon(triangulo);
   p.restore();
 }
 
@@ -255,33 +242,6 @@ void Motor(QPainter& p, const QRectF& corpo, bool eixoEsquerda) {
   p.restore();
 }
 
-void Polia(QPainter& p, QPointF centro, double raio) {
-  p.save();
-  p.setPen(PenaContorno());
-  p.setBrush(QColor(210, 214, 218));
-  p.drawEllipse(centro, raio, raio);
-  p.setPen(PenaFina());
-  p.drawEllipse(centro, raio * 0.78, raio * 0.78);
-  p.setBrush(Qt::white);
-  p.drawEllipse(centro, raio * 0.22, raio * 0.22);
-  p.restore();
-}
-
-void Correia(QPainter& p, QPointF c1, double r1, QPointF c2, double r2) {
-  const QLineF linha(c1, c2);
-  const double d = linha.length();
-  if (d <= std::abs(r1 - r2)) return;
-  const QPointF u = (c2 - c1) / d, n(-u.y(), u.x());
-  const double cosg = (r1 - r2) / d, sing = std::sqrt(1 - cosg * cosg);
-  p.save();
-  p.setPen(PenaContorno(1.1));
-  for (double lado : {1.0, -1.0}) {
-    const QPointF v = u * cosg + n * (sing * lado);
-    p.drawLine(c1 + v * r1, c2 + v * r2);
-  }
-  p.restore();
-}
-
 void Mancal(QPainter& p, QPointF centro, double tamanho) {
   const double t = tamanho;
   QPainterPath caixa;
@@ -323,6 +283,20 @@ QPointF Normal(QPointF a, QPointF b) {
   const QLineF linha(a, b);
   const double d = std::max(1e-9, linha.length());
   return QPointF((b - a).y() / d, -(b - a).x() / d);
+}
+
+void Seta(QPainter& p, QPointF ponta, QPointF origem, double tamanho) {
+  const QLineF linha(ponta, origem);
+  if (linha.length() < 1e-6) return;
+  const QPointF u = (origem - ponta) / linha.length();
+  const QPointF n(-u.y(), u.x());
+  const QPolygonF triangulo{ponta, ponta + u * tamanho + n * (tamanho * 0.28),
+                            ponta + u * tamanho - n * (tamanho * 0.28)};
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawPolygon(triangulo);
+  p.restore();
 }
 
 void Letra(QPainter& p, QPointF centro, const QString& texto) {

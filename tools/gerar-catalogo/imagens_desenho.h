@@ -1,6 +1,6 @@
 #pragma once
 // Drawing pieces shared by the maker's pictures: technical pens, dimension
-// lines, the fan housing (volute), impellers, motors, pulleys and flanges.
+// lines, the fan housing (volute), impellers, motors, bearings and flanges.
 
 #include <QColor>
 #include <QFont>
@@ -45,7 +45,6 @@ void TextoAjustado(QPainter& p, const QRectF& caixa, const QString& texto, QFont
 void Cota(QPainter& p, QPointF a, QPointF b, double afastamento, const QString& letra);
 // Diameter dimension across a circle, at `angulo` degrees, lettered "ØD".
 void CotaDiametro(QPainter& p, QPointF centro, double raio, double angulo, const QString& letra);
-void Seta(QPainter& p, QPointF ponta, QPointF origem, double tamanho = 6.0);
 // Horizontal and vertical centre lines through `centro`, reaching past the
 // half-width `raio` and the half-height `raioVertical` (the same when negative).
 void LinhasCentro(QPainter& p, QPointF centro, double raio, double raioVertical = -1);
@@ -59,9 +58,6 @@ void Rotor(QPainter& p, QPointF centro, double r, TipoRotor tipo, const QColor& 
 void Flange(QPainter& p, QPointF centro, double raioExterno, double raioInterno, int furos);
 // Electric motor seen from the side (shaft to the left when `eixoEsquerda`).
 void Motor(QPainter& p, const QRectF& corpo, bool eixoEsquerda);
-// Pulley seen from the shaft end and the belt between two pulleys.
-void Polia(QPainter& p, QPointF centro, double raio);
-void Correia(QPainter& p, QPointF c1, double r1, QPointF c2, double r2);
 // Pillow-block bearing on the shaft at `centro`.
 void Mancal(QPainter& p, QPointF centro, double tamanho);
 // Floor line with hatching under it, from x1 to x2.
