@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/catalogo.h"
+#include "engine/grafico_tabelas.h"
 #include "selection/arquivo_selecao.h"
 #include "selection/configuracao.h"
 #include "selection/interacao.h"
@@ -30,6 +31,7 @@ class Programa {
   std::vector<std::string> TextoCondicoes;  // commercial conditions text
 
   TCatalogo Catalogo;
+  GraficoCurvas Grafico;  // chart context and tables
 };
 
 // Start-up steps of the configuration: "tipo.txt", "selecao.cnf" (written with its
