@@ -92,13 +92,19 @@ void Arranjo3(QPainter& p) {
   BaseEstrutural(p, 26, 196);
   Eixo(p, 30, 146);
   Carcaca(p, 56, 30);
-  // Inlet bearing on its bracket and drive-side bearing on the housing.
+  // Inlet bearing on an arm off the inlet flange, drive-side bearing on a
+  // bracket welded to the housing.
   p.setPen(PenaContorno());
   p.setBrush(kPreenchimento);
   p.drawPolygon(QPolygonF{{86, kEixo - 16}, {104, kEixo + 4}, {104, kEixo + 12}, {86, kEixo + 30}});
-  p.drawPolygon(QPolygonF{{42, kEixo - 28}, {46, kEixo - 28}, {46, kEixo + 6}, {42, kEixo + 6}});
+  p.drawPolygon(QPolygonF{{28, kEixo + 9},
+                          {44, kEixo + 9},
+                          {44, kEixo + 24},
+                          {40, kEixo + 24},
+                          {32, kEixo + 12},
+                          {28, kEixo + 12}});
   Mancal(p, QPointF(100, kEixo), 12);
-  Mancal(p, QPointF(38, kEixo), 12);
+  Mancal(p, QPointF(36, kEixo), 12);
   TransmissaoCorreias(p, 140, MotorNaBase(p, 140, 44), 7);
 }
 
