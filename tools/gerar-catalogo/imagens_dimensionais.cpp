@@ -234,7 +234,7 @@ void VistaLateral(QPainter& p, QPointF centro, double r, bool dupla) {
   p.setPen(PenaContorno(1.0));
   p.drawEllipse(centro, 0.16 * r, 0.16 * r);
   p.restore();
-  LinhasCentro(p, centro, 1.1 * r);
+  LinhasCentro(p, centro, 1.1 * r, 0.95 * r);
 }
 
 // The housing from the front: scroll width, outlet flange, inlet cone on one
@@ -262,7 +262,7 @@ void VistaFrontal(QPainter& p, double xCentro, double largura, double topo, doub
   p.save();
   p.setPen(PenaCentro());
   p.drawLine(QPointF(x1 - 16, yEixo), QPointF(x2 + (dupla ? 16 : 30), yEixo));
-  p.drawLine(QPointF(xCentro, topo - 4), QPointF(xCentro, fundo + 4));
+  p.drawLine(QPointF(xCentro, topo - 4), QPointF(xCentro, fundo + 1));
   p.restore();
 }
 
