@@ -51,7 +51,7 @@ constexpr Acessorio kAcessorios[] = {
   {"VPACE01040", "Acoplamento elástico", 1, 60, kCentrifugos, kDireto, 0, 380.0},
   {"VPACE01049", "Protetor de acoplamento", 1, 59, kCentrifugos, kDireto, 0, 160.0},
   // Housing.
-  {"VPACE01044", "Porta de Inspeção Plana LEVE", 1, 85, kTodos, 0, kLeve, 150.0},
+  {"VPACE01044", "Porta de Inspeção Plana LEVE", 1, 85, kTodos, 0, 0, 150.0},
   {"VPACE01045", "Porta de Inspeção plana PESADA", 1, 84, kCentrifugos | kInline, 0, 0, 260.0},
   {"VPACE01046", "Porta de inspeção de engate rápido", 1, 35, kCentrifugos, 0, 0, 310.0},
   {"VPACE01016", "Dreno com bujão 3/4\" na carcaça", 1, 75, kCentrifugos | kInline, 0, 0, 45.0},
