@@ -1,6 +1,7 @@
 #include "engine/candidatos.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace selecao {
 
@@ -13,6 +14,7 @@ ListaCandidatos::ListaCandidatos()
 }
 
 TItem& ListaCandidatos::operator[](int c) {
+  if (c < 1 || c > kUltimoCandidato) throw std::out_of_range("posição de candidato fora da lista");
   while (alcance_ < c) {
     ++alcance_;
     std::memcpy(static_cast<void*>(&(*slots_)[alcance_]), imagem_.get(), sizeof(TItem));

@@ -37,25 +37,6 @@ double MargemCatalogo(const ContextoSelecao& x, const TItem& item) {
   return maior ? x.Vent().FolgaMotorMaior : x.Vent().FolgaMotorMenor;
 }
 
-// Size for a fan on the motor shaft: largest size whose threshold lies below the
-// required power (with margin and minimum). −1 after telling the user when the table
-// has no such motor with these poles.
-int MotorParaRotacaoFixa(ContextoSelecao& x, const TItem& item, const TTabelaMotores& t, int p,
-                         int freq, double w) {
-  w = std::max((1 + item.Folga) * w, MinimoPorPolos(2 * p));
-  int j = 1;
-  while (t.Potencia[j - 1].Limiar < w && j < kNumPotenciasMotor) ++j;
-  // The size taken is j − 1: it must exist with these poles as well as size j.
-  if (MotorDe(t, j, p).Rotacao == 0 || j < 2 || MotorDe(t, j - 1, p).Rotacao == 0) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, kMensagemMotorNaoEncontrado, w, freq == 1 ? 50u : 60u,
-                  static_cast<unsigned>(2 * p));
-    x.Ui.Erro(buf);
-    return -1;
-  }
-  return j - 1;
-}
-
 // Ponto3 := Ponto1 carried to motor speed m with motor size j.
 void PontoNaRotacaoDoMotor(ContextoSelecao& x, TItem& it, const TTabelaMotores& t, int j, int p,
                            int freq, std::int32_t m, double pot20cAntes) {
@@ -224,6 +205,22 @@ std::int32_t RotacaoDoMotor(const TCatalogo& cat, int polos, int freq, double w)
   return j > 0 ? MotorDe(t, j, polos / 2).Rotacao : -1;
 }
 
+int MotorParaRotacaoFixa(ContextoSelecao& x, const TItem& item, int p, int freq, double w) {
+  const auto& t = TabelaMotores(x.Catalogo, freq);
+  w = std::max((1 + item.Folga) * w, MinimoPorPolos(2 * p));
+  int j = 1;
+  while (t.Potencia[j - 1].Limiar < w && j < kNumPotenciasMotor) ++j;
+  // The size taken is j − 1: it must exist with these poles as well as size j.
+  if (MotorDe(t, j, p).Rotacao == 0 || j < 2 || MotorDe(t, j - 1, p).Rotacao == 0) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, kMensagemMotorNaoEncontrado, w, freq == 1 ? 50u : 60u,
+                  static_cast<unsigned>(2 * p));
+    x.Ui.Erro(buf);
+    return -1;
+  }
+  return j - 1;
+}
+
 bool OperarNaRotacaoDoMotor(ContextoSelecao& x, int c, int p, int freq) {
   TItem& it = x.C()[c];
   const TItem antes = it;
@@ -239,7 +236,7 @@ bool OperarNaRotacaoDoMotor(ContextoSelecao& x, int c, int p, int freq) {
   for (int volta = 0; volta < kMaxVoltasRotacaoMotor; ++volta) {
     double w = std::pow(m / it.Ponto1.Rotacao, 3) * it.Ponto1.PotOp;
     if (!(it.SemMinimoMotor && !it.UsaRotacaoMotor)) w = std::max(w, MinimoDireto(p, freq));
-    const int j = MotorParaRotacaoFixa(x, it, t, p, freq, w);
+    const int j = MotorParaRotacaoFixa(x, it, p, freq, w);
     if (j < 0) return falhar();
     const std::int32_t rpm = MotorDe(t, j, p).Rotacao;
     if (rpm > it.RotMaxC) {
@@ -253,7 +250,7 @@ bool OperarNaRotacaoDoMotor(ContextoSelecao& x, int c, int p, int freq) {
 
     const TPonto& p3 = it.Ponto3;
     it.Folga = (p3.PotOp >= 15 ? x.Vent().FolgaMotorMaior : x.Vent().FolgaMotorMenor) / 100;
-    const int j2 = MotorParaRotacaoFixa(x, it, t, p, freq, p3.PotOp);
+    const int j2 = MotorParaRotacaoFixa(x, it, p, freq, p3.PotOp);
     if (j2 < 0) return falhar();
     if (MotorDe(t, j2, p).Rotacao == p3.RotacaoMotor) {
       it.Ponto3.MotorCV = t.Potencia[j2 - 1].CV;

@@ -50,6 +50,10 @@ struct MotorEscolhido {
 };
 MotorEscolhido MotorPorLimiar(const TTabelaMotores& t, double w);
 
+// Size for a fan on the motor shaft: the largest size whose threshold lies below the
+// required power (margin of the item and minimum of the poles included). −1 after
+// telling the user when the table has no such motor with these poles.
+int MotorParaRotacaoFixa(ContextoSelecao& x, const TItem& item, int p, int freq, double w);
 // A general fan on the motor shaft: pole index p (1..4), frequency index freq.
 // On failure the candidate is left exactly as it was.
 bool OperarNaRotacaoDoMotor(ContextoSelecao& x, int c, int p, int freq);
