@@ -1,5 +1,6 @@
 #include "shell/indice_propostas.h"
 
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -27,6 +28,15 @@ bool ReiniciarIndicePedidos(const TPastas& pastas, Interacao& ui) {
   const fs::path dados = pastas.Dados();
   const fs::path marcador = dados / "ped.flg";
   std::error_code erro;
+  if (fs::exists(marcador, erro)) return true;
+  // Two programs started together on a fresh installation: only one resets, and
+  // the other sees the marker once it gets the lock.
+  QLockFile trava(QString::fromStdString((dados / "ped.flg.lock").string()));
+  trava.setStaleLockTime(30000);
+  if (!trava.tryLock(60000)) {
+    ui.Mensagem(kTituloPrograma, kMensagemErroCopiaPedidos);
+    return false;
+  }
   if (fs::exists(marcador, erro)) return true;
 
   FecharBancoLocal(BancoLocal::Pedidos, pastas);
