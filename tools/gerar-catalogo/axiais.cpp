@@ -12,20 +12,22 @@ constexpr double kFatorPas[4] = {1.0, 0.75, 0.88, 1.0};  // pressure by rotor: s
 constexpr double kPerdaPas[4] = {0.0, 2.0, 1.0, 0.0};    // efficiency points lost
 constexpr int kAnguloReferencia = 20;                    // angle of the model's own curve
 
-// Curve of blade angle a: a steeper blade moves more air against more pressure,
-// and does so more efficiently, up to the stall margin.
+// Curve of blade angle a: a steeper blade moves much more air against somewhat
+// more pressure, a little more efficiently. Each angle's curve runs from the
+// stall limit (three quarters of the best-point flow) nearly to free delivery,
+// and its efficiency falls steeply away from the best point.
 Caracteristica CurvaAngulo(int a, double fatorPas, double perda) {
-  const double phiOtimo = 0.10 + 0.008 * a;
-  const double psiOtimo = fatorPas * (0.10 + 0.0065 * a);
+  const double phiOtimo = 0.08 + 0.010 * a;
+  const double psiOtimo = fatorPas * (0.12 + 0.005 * a);
+  constexpr double kQueda = 0.833;  // ψ = ψo·(1 + kQueda·(1 − (φ/φo)²))
   Caracteristica c{};
-  c.PhiMin = 0.55 * phiOtimo;
-  c.PhiMax = 1.5 * phiOtimo;
+  c.PhiMin = 0.75 * phiOtimo;
+  c.PhiMax = 1.46 * phiOtimo;
   c.PhiOtimo = phiOtimo;
-  // ψ falls to a quarter of its best-point value at the high-flow end.
-  c.PsiQuadratico = 0.6 * psiOtimo / (phiOtimo * phiOtimo);
-  c.Psi0 = 1.6 * psiOtimo;
-  c.RendMax = 62.0 + 0.55 * a - perda;
-  c.QuedaRend = 1.2;
+  c.Psi0 = psiOtimo * (1.0 + kQueda);
+  c.PsiQuadratico = psiOtimo * kQueda / (phiOtimo * phiOtimo);
+  c.RendMax = 70.0 + 0.4 * a - perda;
+  c.QuedaRend = 2.5;
   c.NivelEspecifico = 14.0;
   return c;
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr double kDensidadePadrao = 1.20521;  // kg/m³
 constexpr double kGravidade = 9.80665;        // Pa per mmCA
 constexpr int kAmostras = 81;
+constexpr double kResiduoMaximo = 0.002;  // relative, of φ(x)
 
 double XDe(double phi, double psi) { return std::log(1000.0 * psi / (phi * phi)); }
 
