@@ -137,3 +137,22 @@ TEST(PastaPrograma, OpcaoDepoisVariavelDepoisExecutavel) {
 
 }  // namespace
 }  // namespace selecao
+
+namespace selecao {
+namespace {
+
+TEST(PastasTrabalho, TempCriadaEEsvaziadaSemTocarNoResto) {
+  teste::PastaTemporaria pasta;
+  TPastas p{pasta.Caminho()};
+  PrepararPastasTrabalho(p);
+  ASSERT_TRUE(fs::is_directory(p.Temp()));
+  std::ofstream(p.Temp() + "curva0.png") << "x";
+  fs::create_directories(p.Temp() + "sub");
+  std::ofstream(pasta / "selecao.cnf") << "fica";
+  PrepararPastasTrabalho(p);
+  EXPECT_TRUE(fs::is_empty(p.Temp()));
+  EXPECT_TRUE(fs::exists(pasta / "selecao.cnf"));
+}
+
+}  // namespace
+}  // namespace selecao
