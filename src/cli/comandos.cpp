@@ -15,6 +15,8 @@ const Comando kComandos[] = {
     {"propostas", "lista as propostas do índice (pedidos.db)", ComandoPropostas},
     {"gravar", "registra um arquivo de seleção como proposta nova", ComandoGravar},
     {"catalogo", "lista os modelos do catálogo com seus tamanhos", ComandoCatalogo},
+    {"folha-dados", "grava a folha de dados (PDF) dos itens de uma seleção", ComandoFolhaDados},
+    {"proposta", "grava a proposta (PDF) de uma seleção", ComandoProposta},
 };
 
 void MostrarUso() {

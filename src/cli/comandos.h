@@ -22,5 +22,7 @@ int ComandoNova(const QStringList& argumentos);
 int ComandoPropostas(const QStringList& argumentos);
 int ComandoGravar(const QStringList& argumentos);
 int ComandoCatalogo(const QStringList& argumentos);
+int ComandoFolhaDados(const QStringList& argumentos);
+int ComandoProposta(const QStringList& argumentos);
 
 }  // namespace selecao::cli

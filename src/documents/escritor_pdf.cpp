@@ -23,15 +23,21 @@ void AoErroHpdf(HPDF_STATUS erro, HPDF_STATUS detalhe, void* dados) {
 const char* NomeFonte(const std::string& familia, EstiloFonte estilo) {
   if (familia == "Times") {
     switch (estilo) {
-      case EstiloFonte::Negrito: return "Times-Bold";
-      case EstiloFonte::Italico: return "Times-Italic";
-      default: return "Times-Roman";
+      case EstiloFonte::Negrito:
+        return "Times-Bold";
+      case EstiloFonte::Italico:
+        return "Times-Italic";
+      default:
+        return "Times-Roman";
     }
   }
   switch (estilo) {
-    case EstiloFonte::Negrito: return "Helvetica-Bold";
-    case EstiloFonte::Italico: return "Helvetica-Oblique";
-    default: return "Helvetica";
+    case EstiloFonte::Negrito:
+      return "Helvetica-Bold";
+    case EstiloFonte::Italico:
+      return "Helvetica-Oblique";
+    default:
+      return "Helvetica";
   }
 }
 
@@ -62,8 +68,7 @@ struct EscritorPdf::Estado {
   }
   void AplicarCores(HPDF_Page p) const {
     HPDF_Page_SetRGBStroke(p, Canal(traco.R), Canal(traco.G), Canal(traco.B));
-    HPDF_Page_SetRGBFill(p, Canal(preenchimento.R), Canal(preenchimento.G),
-                         Canal(preenchimento.B));
+    HPDF_Page_SetRGBFill(p, Canal(preenchimento.R), Canal(preenchimento.G), Canal(preenchimento.B));
     HPDF_Page_SetLineWidth(p, static_cast<HPDF_REAL>(MmParaPt(espessura)));
   }
 };
@@ -136,8 +141,8 @@ double EscritorPdf::AlturaLinha() const { return 1.15 * tamanhoPt_ * 25.4 / 72.0
 double EscritorPdf::LarguraTexto(const std::string& texto) const {
   const std::string w = Utf8ParaWinAnsi(texto);
   // Widths come from the font's metrics in thousandths of the font size.
-  const HPDF_TextWidth tw = HPDF_Font_TextWidth(e_->fonte, reinterpret_cast<const HPDF_BYTE*>(w.data()),
-                                                static_cast<HPDF_UINT>(w.size()));
+  const HPDF_TextWidth tw = HPDF_Font_TextWidth(
+      e_->fonte, reinterpret_cast<const HPDF_BYTE*>(w.data()), static_cast<HPDF_UINT>(w.size()));
   return static_cast<double>(tw.width) * tamanhoPt_ / 1000.0 * 25.4 / 72.0;
 }
 
@@ -146,9 +151,9 @@ void EscritorPdf::Escrever(const std::string& texto, Alinhamento alinhamento, do
   double esquerda = x;
   if (alinhamento == Alinhamento::Centro) esquerda = x - largura / 2;
   if (alinhamento == Alinhamento::Direita) esquerda = x - largura;
-  // Baseline placed as in a cell one line high starting at Y.
-  const double base = y_ + 0.5 * AlturaLinha() + 0.3 * tamanhoPt_ * 25.4 / 72.0;
-  TextoNaPosicao(Utf8ParaWinAnsi(texto), esquerda, base);
+  // Y is the baseline of the line: a rule drawn 2 mm above it after a new line
+  // passes under the previous line's descenders.
+  TextoNaPosicao(Utf8ParaWinAnsi(texto), esquerda, y_);
   x_ = esquerda + largura + 1.0;
 }
 
@@ -176,10 +181,9 @@ void EscritorPdf::Retangulo(double x, double y, double largura, double altura, b
                             bool contornar) {
   if (!preencher && !contornar) return;
   HPDF_Page p = e_->Pagina();
-  HPDF_Page_Rectangle(p, static_cast<HPDF_REAL>(MmParaPt(x)),
-                      static_cast<HPDF_REAL>(e_->YPdf(y + altura)),
-                      static_cast<HPDF_REAL>(MmParaPt(largura)),
-                      static_cast<HPDF_REAL>(MmParaPt(altura)));
+  HPDF_Page_Rectangle(
+      p, static_cast<HPDF_REAL>(MmParaPt(x)), static_cast<HPDF_REAL>(e_->YPdf(y + altura)),
+      static_cast<HPDF_REAL>(MmParaPt(largura)), static_cast<HPDF_REAL>(MmParaPt(altura)));
   if (preencher && contornar)
     HPDF_Page_FillStroke(p);
   else if (preencher)
@@ -261,9 +265,11 @@ void EscritorPdf::EscreverRodapes() {
   HPDF_Font fonte = HPDF_GetFont(e_->doc, "Helvetica", "WinAnsiEncoding");
   for (int n = 1; n <= total; ++n) {
     HPDF_Page p = e_->paginas[static_cast<std::size_t>(n) - 1];
-    const std::string texto = Utf8ParaWinAnsi(rodape_ + std::to_string(n) + "/" + std::to_string(total));
-    const HPDF_TextWidth tw = HPDF_Font_TextWidth(
-        fonte, reinterpret_cast<const HPDF_BYTE*>(texto.data()), static_cast<HPDF_UINT>(texto.size()));
+    const std::string texto =
+        Utf8ParaWinAnsi(rodape_ + std::to_string(n) + "/" + std::to_string(total));
+    const HPDF_TextWidth tw =
+        HPDF_Font_TextWidth(fonte, reinterpret_cast<const HPDF_BYTE*>(texto.data()),
+                            static_cast<HPDF_UINT>(texto.size()));
     const double largura = static_cast<double>(tw.width) * 8.0 / 1000.0;  // points
     const double yBase = AlturaPagina() - base_ + 5.0;                    // under the frame
     HPDF_Page_BeginText(p);

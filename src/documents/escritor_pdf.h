@@ -68,7 +68,7 @@ class EscritorPdf {
   // Width of a text in the current font, millimetres.
   double LarguraTexto(const std::string& texto) const;
 
-  // Writes a line of text at the current Y, aligned at x (the text's left edge,
+  // Writes a line of text on the baseline Y, aligned at x (the text's left edge,
   // centre or right edge); X then moves to the text's end plus 1 mm.
   void Escrever(const std::string& texto, Alinhamento alinhamento, double x);
   // Writes at the current X.
@@ -78,8 +78,7 @@ class EscritorPdf {
   void NovaLinhaAcima();
 
   void Linha(double x1, double y1, double x2, double y2);
-  void Retangulo(double x, double y, double largura, double altura, bool preencher,
-                 bool contornar);
+  void Retangulo(double x, double y, double largura, double altura, bool preencher, bool contornar);
   // A cell at (X, Y): optional fill, borders, text aligned inside the cell margin.
   // X moves to the cell's right edge.
   void Celula(double largura, double altura, const std::string& texto, unsigned bordas,

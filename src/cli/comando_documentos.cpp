@@ -1,0 +1,125 @@
+// folha-dados, proposta: the datasheet and proposal PDFs of a selection file.
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <filesystem>
+
+#include "cli/comandos.h"
+#include "cli/console.h"
+#include "documents/folha_dados.h"
+#include "documents/proposta_pdf.h"
+#include "engine/arquivo_catalogo.h"
+#include "engine/catalogo.h"
+#include "selection/erros.h"
+
+namespace selecao::cli {
+
+namespace {
+
+void AdicionarOpcoesDocumento(QCommandLineParser& parser) {
+  parser.addPositionalArgument("ARQUIVO", "Arquivo de seleção (.slpj).");
+  parser.addOption({{"o", "saida"}, "PDF a gravar.", "ARQUIVO"});
+  parser.addOption({"nao-abrir", "Não abre o PDF no visualizador."});
+  AdicionarOpcaoPasta(parser);
+}
+
+// Loads the catalogue and the selection file; false after telling why.
+bool CarregarSelecao(Programa& p, const std::string& arquivo) {
+  if (!IniciarConfiguracao(p)) return false;
+  try {
+    CarregarCatalogo(p.Catalogo, p.Pastas.Dados());
+  } catch (const ErroCatalogo& e) {
+    Erro(QString::fromStdString(e.what()));
+    return false;
+  }
+  p.Selecao.ArquivoAtual = arquivo;
+  if (LerSelecao(p.Selecao, AjustesCargaDoPrograma(p), p.Ui) < 0) return false;
+  p.Selecao.ModoAltitude = p.Selecao.Cabecalho.ModoPressao == 0;
+  return true;
+}
+
+// -o, else the document's name beside the selection file.
+std::string Destino(const QCommandLineParser& parser, const std::string& arquivo,
+                    const char* nome) {
+  if (parser.isSet("saida")) return parser.value("saida").toStdString();
+  return std::filesystem::path(arquivo).replace_filename(std::string(nome) + ".pdf").string();
+}
+
+int Status(ResultadoGravacao r) {
+  return r == ResultadoGravacao::Gravado || r == ResultadoGravacao::Aberto ? 0 : 1;
+}
+
+}  // namespace
+
+int ComandoFolhaDados(const QStringList& argumentos) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Grava a folha de dados dos itens calculados de uma seleção.");
+  AdicionarOpcoesDocumento(parser);
+  parser.addOption({"itens", "Itens a imprimir (ex.: 1,3); todos os calculados sem ela.", "LISTA"});
+  parser.addOption({"std", "Imprime as condições padrão (Condições Std)."});
+  if (!Analisar(parser, argumentos)) return 2;
+  if (parser.positionalArguments().size() != 1) {
+    Erro("Informe um arquivo de seleção.");
+    return 2;
+  }
+  const std::string arquivo = parser.positionalArguments().first().toStdString();
+  InteracaoConsole ui;
+  Programa p(PastaPrograma(parser), ui);
+  if (!CarregarSelecao(p, arquivo)) return 1;
+  const auto entradas = ItensFolhaDados(p);
+  if (!entradas) return 1;
+  std::vector<EntradaFolhaDados> escolhidos;
+  if (parser.isSet("itens")) {
+    for (const QString& t : parser.value("itens").split(',', Qt::SkipEmptyParts)) {
+      bool ok = false;
+      const int n = t.trimmed().toInt(&ok);
+      auto it = std::find_if(entradas->begin(), entradas->end(),
+                             [&](const EntradaFolhaDados& e) { return e.Item == n; });
+      if (!ok || it == entradas->end()) {
+        Erro(QStringLiteral("Item %1 não está calculado ou não existe.").arg(t));
+        return 2;
+      }
+      escolhidos.push_back(*it);
+    }
+  } else {
+    escolhidos = *entradas;
+  }
+  DocumentoPdf doc(p);
+  doc.ArquivoPdf = Destino(parser, arquivo, kNomeFolhaDados);
+  doc.AbrirAoGravar = !parser.isSet("nao-abrir");
+  return Status(GerarFolhaDados(doc, escolhidos, parser.isSet("std"), nullptr));
+}
+
+int ComandoProposta(const QStringList& argumentos) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Grava a proposta (proposta.pdf) de uma seleção.");
+  AdicionarOpcoesDocumento(parser);
+  parser.addOption({"forma", "0 Completa, 1 Completa (-dB), 2 Resumo.", "N", "0"});
+  parser.addOption({"precos", "Mostra os preços em vez de \"Incluso\"."});
+  parser.addOption({"vent-acess", "Soma os acessórios ao preço do ventilador."});
+  if (!Analisar(parser, argumentos)) return 2;
+  if (parser.positionalArguments().size() != 1) {
+    Erro("Informe um arquivo de seleção.");
+    return 2;
+  }
+  bool ok = false;
+  const int forma = parser.value("forma").toInt(&ok);
+  if (!ok || forma < 0 || forma > 2) {
+    Erro("--forma deve ser 0, 1 ou 2.");
+    return 2;
+  }
+  const std::string arquivo = parser.positionalArguments().first().toStdString();
+  InteracaoConsole ui;
+  Programa p(PastaPrograma(parser), ui);
+  if (!CarregarSelecao(p, arquivo)) return 1;
+  OpcoesProposta opcoes;
+  opcoes.Forma = forma;
+  opcoes.Precos = parser.isSet("precos");
+  opcoes.VentAcess = parser.isSet("vent-acess");
+  DocumentoPdf doc(p);
+  doc.ArquivoPdf = Destino(parser, arquivo, kNomeProposta);
+  doc.AbrirAoGravar = !parser.isSet("nao-abrir");
+  return Status(GerarProposta(doc, opcoes, nullptr));
+}
+
+}  // namespace selecao::cli

@@ -1,0 +1,42 @@
+#pragma once
+// Shared by the document tests: a program folder in a temporary folder, calculated
+// items built by hand, and the readers' view of a PDF (pdftotext, pdfinfo, qpdf).
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "selection/programa.h"
+#include "support/interacao_roteirizada.h"
+#include "support/pasta_temporaria.h"
+
+namespace selecao::teste {
+
+// Output and exit status of a shell command.
+std::pair<std::string, int> ExecutarComando(const std::string& comando);
+std::string TextoPdf(const std::string& arquivo);  // pdftotext -layout
+std::string InfoPdf(const std::string& arquivo);   // pdfinfo
+int PaginasPdf(const std::string& arquivo);
+// The line of `texto` that contains `trecho` (empty when none).
+std::string LinhaCom(const std::string& texto, const std::string& trecho);
+
+// Keeps a copy of a produced document in $SELECAO_COPIA_PDF_DIR, for looking at it.
+void GuardarCopia(const std::string& arquivo, const std::string& nome);
+
+// A QGuiApplication for the tests that draw.
+void GarantirAplicacaoGui();
+
+// A program folder with the logo, an empty "temp" and the maker's settings.
+struct ProgramaTeste {
+  PastaTemporaria Pasta;
+  InteracaoRoteirizada Ui;
+  std::unique_ptr<Programa> P;
+  ProgramaTeste();
+  // Chart picture standing in for the chart layer's file "curva" + n + ".png".
+  void CurvaFalsa(int n);
+};
+
+// A calculated centrifugal item with round values that are easy to find in a text.
+TItem ItemCalculado(int variacao);
+
+}  // namespace selecao::teste

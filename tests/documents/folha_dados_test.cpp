@@ -1,0 +1,203 @@
+#include "documents/folha_dados.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "documentos_apoio.h"
+
+namespace selecao {
+namespace {
+
+using namespace teste;
+
+class FolhaDados : public ::testing::Test {
+ protected:
+  ProgramaTeste t;
+  std::string arquivo = t.Pasta / "folha.pdf";
+
+  void Itens(int n) {
+    t.P->Selecao.DefinirNumItens(n);
+    for (int i = 1; i <= n; ++i) t.P->Selecao.Item(i) = ItemCalculado(i - 1);
+  }
+  std::string Gerar(bool condicoesStd) {
+    auto entradas = ItensFolhaDados(*t.P);
+    EXPECT_TRUE(entradas.has_value());
+    for (std::size_t n = 0; n < entradas->size(); ++n) t.CurvaFalsa(static_cast<int>(n));
+    DocumentoPdf doc(*t.P);
+    doc.ArquivoPdf = arquivo;
+    doc.AbrirAoGravar = false;
+    EXPECT_EQ(GerarFolhaDados(doc, *entradas, condicoesStd, nullptr), ResultadoGravacao::Gravado);
+    GuardarCopia(arquivo, ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                              std::string(".pdf"));
+    return TextoPdf(arquivo);
+  }
+};
+
+// Label, value and unit of a row, in that order on one line.
+bool LinhaDaTabela(const std::string& linha, const std::string& rotulo, const std::string& valor,
+                   const std::string& unidade) {
+  const auto r = linha.find(rotulo);
+  const auto v = linha.find(valor, r == std::string::npos ? 0 : r + rotulo.size());
+  const auto u = linha.find(unidade, v == std::string::npos ? 0 : v + valor.size());
+  return r != std::string::npos && v != std::string::npos && u != std::string::npos;
+}
+
+TEST_F(FolhaDados, DocumentoValidoComCabecalhoEInformacoes) {
+  Itens(2);
+  const std::string texto = Gerar(false);
+  EXPECT_EQ(ExecutarComando("qpdf --check '" + arquivo + "'").second, 0);
+  EXPECT_EQ(PaginasPdf(arquivo), 2);
+  EXPECT_NE(texto.find("Brisatech Ventilação Industrial Ltda."), std::string::npos) << texto;
+  EXPECT_NE(texto.find("CNPJ 12.345.678/0001-90"), std::string::npos);
+  EXPECT_NE(texto.find("09750-000 São Bernardo do Campo SP"), std::string::npos);
+  EXPECT_NE(texto.find("Fone: (11) 4002-8922"), std::string::npos);
+  EXPECT_NE(texto.find("2026-0815/R2 / Marta Quintela / SP / Ventos do Sul"), std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("15/12/2026"), std::string::npos);
+  EXPECT_NE(texto.find("Pág. 1/2"), std::string::npos);
+  EXPECT_NE(texto.find("Pág. 2/2"), std::string::npos);
+  EXPECT_NE(texto.find("Espectro de potência sonora Lw (dB)"), std::string::npos);
+
+  const std::string info = InfoPdf(arquivo);
+  EXPECT_TRUE(std::regex_search(info, std::regex("Title:\\s+Frigorífico Serra Azul"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Subject:\\s+Orçamento: 2026-0815 \\(7\\)")));
+  EXPECT_TRUE(
+      std::regex_search(info, std::regex("Author:\\s+Seleção de ventiladores - Brisatech")));
+  EXPECT_TRUE(std::regex_search(info, std::regex("Keywords:\\s+brisatech seleção ventiladores")));
+  EXPECT_TRUE(std::regex_search(info, std::regex("Creator:\\s+\\S")));
+}
+
+TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
+  Itens(1);
+  const std::string texto = Gerar(false);
+  const std::string primeira = LinhaCom(texto, "Vazão de ar");
+  EXPECT_TRUE(LinhaDaTabela(primeira, "Vazão de ar", "12340", "m³/h")) << primeira;
+  EXPECT_TRUE(LinhaDaTabela(primeira, "Pressão total a 20°C", "66.6", "mmCA")) << primeira;
+  EXPECT_LT(primeira.find("Vazão de ar"), primeira.find("Pressão total a 20°C"));
+  const std::string segunda = LinhaCom(texto, "Pressão estática (op)");
+  EXPECT_TRUE(LinhaDaTabela(segunda, "Pressão estática (op)", "56.8", "mmCA")) << segunda;
+  EXPECT_TRUE(LinhaDaTabela(segunda, "Potência abs op", "3.1", "CV")) << segunda;
+  EXPECT_TRUE(LinhaDaTabela(LinhaCom(texto, "Temperatura de operação"), "Temperatura de operação",
+                            "35.5", "°C"));
+  EXPECT_TRUE(LinhaDaTabela(LinhaCom(texto, "Altitude"), "Altitude", "760", "m"));
+  EXPECT_TRUE(LinhaDaTabela(LinhaCom(texto, "Densidade do fluido"), "Densidade do fluido", "1.146",
+                            "kg/m³"));
+  EXPECT_TRUE(LinhaDaTabela(LinhaCom(texto, "Nível de pressão sonora"), "Nível de pressão sonora",
+                            "84(1.5)", "dBA(m)"));
+  EXPECT_TRUE(
+      LinhaDaTabela(LinhaCom(texto, "Motor sugerido"), "Motor sugerido", "5/4", "CV/polos"));
+  EXPECT_EQ(texto.find("Pressão estática std"), std::string::npos);
+  EXPECT_EQ(texto.find("Potência abs std"), std::string::npos);
+  EXPECT_EQ(texto.find("Densidade do fluido 1.146*"), std::string::npos);
+}
+
+TEST_F(FolhaDados, ComCondicoesStdADireitaComecaNaLinha11) {
+  Itens(1);
+  const std::string texto = Gerar(true);
+  const std::string primeira = LinhaCom(texto, "Vazão de ar");
+  EXPECT_TRUE(LinhaDaTabela(primeira, "Pressão estática std", "59.8", "mmCA")) << primeira;
+  const std::string decima = LinhaCom(texto, "Pressão total a 20°C");
+  EXPECT_LT(decima.find_first_not_of(' '), 10u) << decima;  // left column
+  EXPECT_TRUE(LinhaDaTabela(decima, "Pressão total a 20°C", "66.6", "mmCA"));
+  EXPECT_TRUE(LinhaDaTabela(LinhaCom(texto, "Potência abs std"), "Potência abs std", "3.2", "CV"));
+}
+
+TEST_F(FolhaDados, AsteriscosEModoBarometrico) {
+  Itens(1);
+  TItem& item = t.P->Selecao.Item(1);
+  item.DensidadeAuto = false;
+  item.UsaNovaRotacao = true;
+  t.P->Selecao.ModoAltitude = false;
+  const std::string texto = Gerar(false);
+  EXPECT_TRUE(LinhaDaTabela(LinhaCom(texto, "Densidade do fluido"), "Densidade do fluido", "1.146*",
+                            "kg/m³"));
+  EXPECT_TRUE(LinhaDaTabela(LinhaCom(texto, "Rotação"), "Rotação", "1432*", "1/min"));
+  EXPECT_TRUE(
+      LinhaDaTabela(LinhaCom(texto, "Pressão barométrica"), "Pressão barométrica", "760", "mmHg"));
+  EXPECT_EQ(texto.find("Altitude"), std::string::npos);
+}
+
+TEST_F(FolhaDados, EspectroDoVentiladorOuDoConjuntoAxial) {
+  Itens(2);
+  t.P->Selecao.Item(2).TipoHVB = true;
+  t.P->Selecao.Item(2).AnguloPas = 28;
+  const std::string texto = Gerar(false);
+  const auto segunda = texto.find("Pág. 1/2");
+  ASSERT_NE(segunda, std::string::npos);
+  const std::string pagina1 = texto.substr(0, segunda), pagina2 = texto.substr(segunda);
+  EXPECT_NE(LinhaCom(pagina1, "80 ").find("87"), std::string::npos) << pagina1;
+  EXPECT_NE(LinhaCom(pagina1, " 87 ").find("97"), std::string::npos);
+  EXPECT_NE(LinhaCom(pagina2, " 77 ").find("98"), std::string::npos) << pagina2;
+  EXPECT_NE(pagina2.find("RLA 500/28°"), std::string::npos);
+  EXPECT_NE(pagina2.find("87(1.5)"), std::string::npos);  // second set: fan and motor
+}
+
+TEST(ItensFolhaDados, SoItensCalculadosComPerguntaENenhumComMensagem) {
+  ProgramaTeste t;
+  t.P->Selecao.DefinirNumItens(3);
+  t.P->Selecao.Item(1) = ItemCalculado(0);
+  t.P->Selecao.Item(2) = ItemCalculado(1);
+  t.P->Selecao.Item(2).Estado = kItemValidado;
+  t.P->Selecao.Item(3) = ItemCalculado(2);
+  t.P->Selecao.Item(3).TipoPDI = true;
+  t.P->Selecao.Item(3).ModeloComp = "12B";
+  t.Ui.RespostasPergunta.push_back(true);
+  const auto entradas = ItensFolhaDados(*t.P);
+  ASSERT_TRUE(entradas.has_value());
+  ASSERT_EQ(entradas->size(), 2u);
+  EXPECT_EQ((*entradas)[0].Texto, "1 - RLA  500");
+  EXPECT_EQ((*entradas)[1].Texto, "3 - RLA 12B");
+  ASSERT_EQ(t.Ui.Mostrados.size(), 1u);
+  EXPECT_EQ(t.Ui.Mostrados[0].Texto, "Itens não calculados não serão mostrados. Continuar?");
+
+  t.Ui.RespostasPergunta.push_back(false);
+  EXPECT_FALSE(ItensFolhaDados(*t.P).has_value());
+
+  t.P->Selecao.Item(1).Estado = kItemNovo;
+  t.P->Selecao.Item(3).Estado = kItemNovo;
+  EXPECT_FALSE(ItensFolhaDados(*t.P).has_value());
+  EXPECT_EQ(t.Ui.Mensagens().back(), "Nenhum item disponível para a impressão.");
+}
+
+TEST(ArquivoFolhaDados, SelecaoNuncaGravadaVaiParaAPastaDoPrograma) {
+  ProgramaTeste t;
+  EXPECT_EQ(ArquivoFolhaDados(*t.P), t.Pasta / "folha_de_dados.pdf");
+  t.P->Selecao.PastaBase = t.Pasta / "arquivos";
+  t.P->Selecao.ArquivoAtual = t.Pasta / "arquivos/000815/x.slpj";
+  EXPECT_EQ(ArquivoFolhaDados(*t.P), t.Pasta / "arquivos/000815/folha_de_dados.pdf");
+}
+
+TEST(GravarFolhaDados, PastaQueNaoAceitaOArquivoAvisaENadaSePerde) {
+  ProgramaTeste t;
+  t.P->Selecao.DefinirNumItens(1);
+  t.P->Selecao.Item(1) = ItemCalculado(0);
+  const std::vector<EntradaFolhaDados> itens = {{1, "1"}};
+  // The folder is a plain file: nothing can be created in it.
+  teste::GravarBytes(t.Pasta / "bloqueio", {'x'});
+  DocumentoPdf doc(*t.P);
+  doc.AbrirAoGravar = false;
+  doc.ArquivoPdf = t.Pasta / "bloqueio/folha_de_dados.pdf";
+  EXPECT_EQ(GerarFolhaDados(doc, itens, false, nullptr), ResultadoGravacao::FalhaGravacao);
+  ASSERT_FALSE(t.Ui.Mensagens().empty());
+  EXPECT_EQ(t.Ui.Mostrados.back().Titulo, "Seleção de Ventiladores");
+  EXPECT_EQ(
+      t.Ui.Mensagens().back().rfind("Não foi possível gravar o arquivo: " + doc.ArquivoPdf, 0), 0u)
+      << t.Ui.Mensagens().back();
+  EXPECT_EQ(teste::LerBytes(t.Pasta / "bloqueio"), std::vector<unsigned char>{'x'});
+
+  // A previous datasheet that cannot be replaced is kept whole.
+  std::filesystem::create_directories(t.Pasta / "ocupado.pdf/dentro");
+  DocumentoPdf outro(*t.P);
+  outro.AbrirAoGravar = false;
+  outro.ArquivoPdf = t.Pasta / "ocupado.pdf";
+  EXPECT_EQ(GerarFolhaDados(outro, itens, false, nullptr), ResultadoGravacao::FalhaGravacao);
+  EXPECT_EQ(t.Ui.Mensagens().back(),
+            "Arquivo: " + outro.ArquivoPdf +
+                " aberto no modo exclusivo por outro programa. Favor fechar arquivo.");
+  EXPECT_TRUE(std::filesystem::exists(t.Pasta / "ocupado.pdf/dentro"));
+}
+
+}  // namespace
+}  // namespace selecao
