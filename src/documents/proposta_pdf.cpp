@@ -32,9 +32,10 @@ void Identificacao(DocumentoPdf& doc, int primeiro, int ultimo) {
     w.Escrever(linha.Rotulo);
     if (linha.Negrito) doc.Fonte(EstiloFonte::Negrito, 7);
     ValoresDasColunas(w, linha.Valores);
+    // The rows keep the line height of the 8-point labels.
+    doc.Fonte(EstiloFonte::Normal, 8);
     w.NovaLinha();
   }
-  doc.Fonte(EstiloFonte::Normal, 8);
   doc.Regua();
 }
 
