@@ -20,8 +20,14 @@ _FB_USUARIO=SELECAO
 
 _fb_sudo() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 _fb_como_firebird() { _fb_sudo runuser -u firebird -- "$@"; }
-_fb_senha() { head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20; }
-_fb_ouvindo() { ss -ltn 2>/dev/null | grep -q "127.0.0.1:$_FB_PORTA "; }
+# 20 characters of [A-Za-z0-9]; no early-closing pipe, so "set -o pipefail" holds.
+_fb_senha() {
+  local s
+  s="$(head -c 15 /dev/urandom | base64)"
+  s="${s//+/x}"
+  echo "${s//\//y}"
+}
+_fb_ouvindo() { ss -ltn 2>/dev/null | grep "127.0.0.1:$_FB_PORTA " >/dev/null; }
 
 # Listens on 127.0.0.1:3050 only; "selecao" names the test database.
 _fb_configurar() {
