@@ -17,9 +17,11 @@ struct Resultado {
   std::vector<std::string> Linhas;
 };
 
-Resultado Rodar(const std::string& pasta) {
-  const std::string comando =
-      std::string("\"") + SELECAO_CLI + "\" catalogo --pasta \"" + pasta + "\" 2>&1";
+// Standard output alone, or together with standard error (where Qt may add
+// notices of its own).
+Resultado Rodar(const std::string& pasta, bool comErros) {
+  const std::string comando = std::string("\"") + SELECAO_CLI + "\" catalogo --pasta \"" + pasta +
+                              (comErros ? "\" 2>&1" : "\" 2>/dev/null");
   FILE* f = popen(comando.c_str(), "r");
   std::string saida;
   char bloco[4096];
@@ -38,7 +40,7 @@ const std::string* LinhaDoModelo(const Resultado& r, const std::string& nome) {
 }
 
 TEST(CatalogoCli, ListaOsModelosOferecidosComSeusTamanhos) {
-  const Resultado r = Rodar(SELECAO_PASTA_PROGRAMA);
+  const Resultado r = Rodar(SELECAO_PASTA_PROGRAMA, false);
   ASSERT_EQ(r.Status, 0);
   EXPECT_EQ(r.Linhas.size(), 28u);
   const std::string* hvb = LinhaDoModelo(r, "HVB");
@@ -57,12 +59,14 @@ TEST(CatalogoCli, ListaOsModelosOferecidosComSeusTamanhos) {
 
 TEST(CatalogoCli, PastaSemCatalogoNomeiaOsArquivosAusentes) {
   teste::PastaTemporaria pasta;
-  const Resultado r = Rodar(pasta.Caminho());
+  const Resultado r = Rodar(pasta.Caminho(), true);
   EXPECT_EQ(r.Status, 1);
-  ASSERT_FALSE(r.Linhas.empty());
-  EXPECT_EQ(r.Linhas[0].rfind("Um ou mais arquivos necessários estão ausentes.", 0), 0u);
-  bool nomeado = false;
-  for (const auto& l : r.Linhas) nomeado = nomeado || l.rfind("modelos.dat", 0) == 0;
+  bool mensagem = false, nomeado = false;
+  for (const auto& l : r.Linhas) {
+    mensagem = mensagem || l.rfind("Um ou mais arquivos necessários estão ausentes.", 0) == 0;
+    nomeado = nomeado || l.rfind("modelos.dat", 0) == 0;
+  }
+  EXPECT_TRUE(mensagem);
   EXPECT_TRUE(nomeado);
 }
 

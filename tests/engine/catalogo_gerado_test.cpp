@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/catalogo.h"
+#include "engine/desempenho.h"
 #include "selection/pastas.h"
 
 namespace selecao {
@@ -17,12 +18,6 @@ namespace {
 std::string PastaDadosGerada() {
   TPastas p{ComSeparador(SELECAO_PASTA_PROGRAMA)};
   return p.Dados();
-}
-
-double Polinomio(const double (&c)[7], double v) {
-  double soma = 0;
-  for (int i = 0; i < 7; ++i) soma += c[i] * std::pow(v, 6 - i);
-  return soma;
 }
 
 // Column `col` of a 7 × n coefficient table.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/desempenho.h"
+
 namespace selecao::gerador {
 
 namespace {
@@ -56,11 +58,7 @@ Polinomio AjustarPolinomio(const std::vector<double>& v, const std::vector<doubl
   return ExpandirPotencias(coef, centro, escala);
 }
 
-double AvaliarPolinomio(const Polinomio& c, double v) {
-  double soma = 0.0;
-  for (int i = 0; i < 7; ++i) soma += c[static_cast<std::size_t>(i)] * std::pow(v, 6 - i);
-  return soma;
-}
+double AvaliarPolinomio(const Polinomio& c, double v) { return selecao::Polinomio(c.data(), v); }
 
 double ResiduoMaximo(const Polinomio& c, const std::vector<double>& v,
                      const std::vector<double>& y) {
