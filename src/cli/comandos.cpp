@@ -12,6 +12,7 @@ const Comando kComandos[] = {
     {"dump", "mostra um arquivo de seleção (.slpj) em JSON", ComandoDump},
     {"config", "mostra a configuração (selecao.cnf)", ComandoConfig},
     {"nova", "cria um arquivo de seleção a partir de JSON ou CSV", ComandoNova},
+    {"grafico", "desenha o gráfico de desempenho de um tamanho de modelo (PNG)", ComandoGrafico},
     {"importar", "importa um processo antigo como proposta nova", ComandoImportar},
     {"propostas", "lista as propostas do índice (pedidos.db)", ComandoPropostas},
     {"gravar", "registra um arquivo de seleção como proposta nova", ComandoGravar},

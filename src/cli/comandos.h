@@ -19,6 +19,7 @@ int Executar(const QStringList& argumentos);
 int ComandoDump(const QStringList& argumentos);
 int ComandoConfig(const QStringList& argumentos);
 int ComandoNova(const QStringList& argumentos);
+int ComandoGrafico(const QStringList& argumentos);
 int ComandoImportar(const QStringList& argumentos);
 int ComandoPropostas(const QStringList& argumentos);
 int ComandoGravar(const QStringList& argumentos);

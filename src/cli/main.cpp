@@ -1,13 +1,16 @@
 // selecao-cli: dispatches the first argument to one command.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/comandos.h"
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  // Commands that draw need a GUI application; without a display it runs offscreen.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName("selecao-cli");
   const QStringList args = QCoreApplication::arguments();
   return selecao::cli::Executar(args);

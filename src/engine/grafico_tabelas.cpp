@@ -92,9 +92,9 @@ PontosCaracteristica PontosAxial(const FonteGrafico& f, const ContextoGrafico& c
                                          v.DiamRef, v.Diam[k - 1].AjusteRend);
   p.PsiPorPontos = true;
   for (int i = 1; i <= 7; ++i) {
-    p.Phi[i] = curva.Coef[i - 1][2];
-    p.Psi[i] = curva.Coef[i - 1][3];
-    p.Rend[i] = ArredondarPar(corr + PolinomioAngulo(curva, 0, p.Phi[i]));
+    p.Phi[i] = curva.Coef[i - 1][3];
+    p.Psi[i] = curva.Coef[i - 1][4];
+    p.Rend[i] = ArredondarPar(corr + PolinomioAngulo(curva, 1, p.Phi[i]));
   }
   return p;
 }
@@ -111,7 +111,7 @@ PontosCaracteristica PontosGeral(const TVentilador& v, int k, double d) {
     const PontoCurvaValores pc = PontoCurva(v, i);
     p.Rend[i] = ArredondarPar(pc.RendPonto + corr);
     p.Phi[i] = pc.PhiPonto;
-    for (int j = 0; j < 7; ++j) p.CoefPsi[j] = v.Coef[j][2];
+    for (int j = 0; j < 7; ++j) p.CoefPsi[j] = v.Coef[j][3];
   }
   return p;
 }
@@ -170,13 +170,15 @@ void EscalaPeriferica(const FonteGrafico& f, const PontosCaracteristica& p, doub
                       double psiFinal, double rho, TabelasGrafico& t) {
   t.EscalaPerifericaValores.clear();
   t.EscalaPerifericaPressoes.clear();
-  // The PDI tables have no tip-speed limit of their own: the speed range bounds the scale.
+  // The PDI tables, and models whose record holds no tip-speed limit (0), leave the
+  // scale to the speed range alone.
   const bool pdi = f.Busca.FamiliaPDI;
   const TVentilador& v = f.Catalogo.Ventilador;
   const std::int32_t inicio = pdi ? f.Catalogo.Pdi.PerifGrafico : v.PerifGrafico;
+  const bool limitada = !pdi && v.PerifMaxAxial > 0;
   for (std::int32_t u : kPerifericasEscala) {
     if (u < inicio) continue;
-    if (!pdi && u > v.PerifMaxAxial) break;
+    if (limitada && u > v.PerifMaxAxial) break;
     const double n = RotacaoPelaPeriferica(u, d);
     if (n < p.RotMin || n > p.RotMax) continue;
     t.EscalaPerifericaValores.push_back(u);
@@ -253,9 +255,9 @@ DadosIsoLinhas DadosIsoGeral(const TCatalogo& cat, int k, double d) {
                                   v.Diam[k - 1].AjusteRend);
   s.PhiInicio = PontoCurva(v, 1).PhiPonto;
   s.PhiFim = PontoCurva(v, 7).PhiPonto;
-  Coluna(v.Coef, 0, s.CoefRend);
-  Coluna(v.Coef, 1, s.CoefRuido);
-  Coluna(v.Coef, 2, s.CoefPsi);
+  Coluna(v.Coef, 1, s.CoefRend);
+  Coluna(v.Coef, 2, s.CoefRuido);
+  Coluna(v.Coef, 3, s.CoefPsi);
   s.RotRef = v.RotRef;
   s.RazaoDiametro = static_cast<double>(cat.Diametros[k - 1].Diametro) / v.DiamRef;
   return s;
@@ -264,10 +266,10 @@ DadosIsoLinhas DadosIsoGeral(const TCatalogo& cat, int k, double d) {
 DadosIsoLinhas DadosIsoAxial(const TCatalogo& cat, int k, double d, std::int32_t angulo) {
   DadosIsoLinhas s = DadosIsoGeral(cat, k, d);
   const TCurvaAngulo& curva = CurvaDoAngulo(cat, angulo);
-  s.PhiInicio = curva.Coef[0][2];
-  s.PhiFim = curva.Coef[6][2];
-  Coluna(curva.Coef, 4, s.CoefPsi);
-  Coluna(curva.Coef, 1, s.CoefRuido);
+  s.PhiInicio = curva.Coef[0][3];
+  s.PhiFim = curva.Coef[6][3];
+  Coluna(curva.Coef, 5, s.CoefPsi);
+  Coluna(curva.Coef, 2, s.CoefRuido);
   return s;
 }
 

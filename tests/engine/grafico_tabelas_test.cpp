@@ -36,11 +36,11 @@ struct Montagem {
     const double rend[8] = {0, 60, 70, 78, 80, 76, 70, 60};
     for (int i = 1; i <= 7; ++i) DefinirPontoCurva(v, i, {rend[i], 10 + 5.0 * (i - 1), 0});
     // ψ = 200 − 2φ, efficiency 80 %, sound 60 + 0.1 φ.
-    v.Coef[5][2] = -2;
-    v.Coef[6][2] = 200;
-    v.Coef[6][0] = 80;
-    v.Coef[5][1] = 0.1;
-    v.Coef[6][1] = 60;
+    v.Coef[5][3] = -2;
+    v.Coef[6][3] = 200;
+    v.Coef[6][1] = 80;
+    v.Coef[5][2] = 0.1;
+    v.Coef[6][2] = 60;
     G->Contexto.IndiceDiametroGrafico = kTamanho;
     G->Contexto.ItemAtual.Densidade = 1.205;
   }
@@ -254,14 +254,22 @@ TEST(GraficoTabelas, LinhasDeRuidoTemONivelDoRotulo) {
 }
 
 TEST(GraficoTabelas, EscalaPerifericaDentroDasRotacoes) {
+  // 13 m/s start; 1000 rpm at 1 m is 52 m/s. A record without a limit (0) leaves the
+  // scale to the speed range.
+  const struct { int limite, ultimo; } casos[] = {{60, 50}, {30, 30}, {0, 50}};
+  for (const auto& c : casos) {
+    Montagem m;
+    m.V().PerifMaxAxial = c.limite;
+    m.Curvas();
+    const auto& u = m.T().EscalaPerifericaValores;
+    ASSERT_FALSE(u.empty()) << c.limite;
+    EXPECT_EQ(u.front(), 14) << c.limite;
+    EXPECT_EQ(u.back(), c.ultimo) << c.limite;
+  }
   Montagem m;
   m.Curvas();
   const auto& u = m.T().EscalaPerifericaValores;
   ASSERT_EQ(u.size(), m.T().EscalaPerifericaPressoes.size());
-  // 13 m/s start; 1000 rpm at 1 m is 52 m/s: 14, 16, 18, 20, 25 … 50.
-  ASSERT_FALSE(u.empty());
-  EXPECT_EQ(u.front(), 14);
-  EXPECT_EQ(u.back(), 50);
   for (std::size_t k = 0; k < u.size(); ++k) {
     const double n = RotacaoPelaPeriferica(u[k], 1.0);
     EXPECT_NEAR(m.T().EscalaPerifericaPressoes[k], 120 * n * n / 1e6, 1e-9) << u[k];
@@ -277,10 +285,10 @@ TEST(GraficoTabelas, AxialPsiLinearERelacaoDeAcoplamentoDireto) {
   TCurvaAngulo& c = m.Cat->CurvasAtuais.Angulo[20 - kPrimeiroAngulo];
   c.RendRef = 75;
   for (int i = 1; i <= 7; ++i) {
-    c.Coef[i - 1][2] = 0.1 * i;        // φ
-    c.Coef[i - 1][3] = 1.0 - 0.1 * i;  // ψ
+    c.Coef[i - 1][3] = 0.1 * i;        // φ
+    c.Coef[i - 1][4] = 1.0 - 0.1 * i;  // ψ
   }
-  c.Coef[6][0] = 72.5;                            // efficiency 72.5 %: labels half to even
+  c.Coef[6][1] = 72.5;                            // efficiency 72.5 %: labels half to even
   m.Cat->Diametros[kTamanho - 1].Diametro = 500;  // the reference size: no correction
   m.V().Diam[kTamanho - 1].AjusteRend = 0.5;
   CalcularCurvasRotacao(m.Fonte, *m.G, 20, 1.0, 0);
