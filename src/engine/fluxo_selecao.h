@@ -17,7 +17,7 @@
 
 namespace selecao {
 
-inline constexpr const char* kMensagemSelecioneItem = "Selecione um item.";
+inline constexpr const char* kMensagemSemItemAtual = "Selecione um item.";
 inline constexpr const char* kMensagemNenhumDiametro =
     "Nenhum diâmetro atende as características desejadas. Consulte a fábrica.";
 inline constexpr const char* kMensagemNenhumModeloAtende =
