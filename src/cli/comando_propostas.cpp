@@ -64,6 +64,7 @@ bool CarregarComoNova(Programa& p, const std::string& arquivo) {
   s.Cabecalho.Id = 0;
   s.Cabecalho.Revisao = 0;
   s.ArquivoAtual.clear();
+  s.ModoAltitude = s.Cabecalho.ModoPressao == 0;
   return true;
 }
 
@@ -122,17 +123,15 @@ int ComandoGravar(const QStringList& argumentos) {
   if (!AbrirIndice(p, banco)) return 1;
   if (!CarregarComoNova(p, parser.positionalArguments().first().toStdString())) return 1;
 
-  TCabecalho& c = p.Selecao.Cabecalho;
-  if (Aparar(c.Obra.Texto()).empty()) {
-    ui.Erro("É necessário o nome da obra para gravar o orçamento.");
-    return 1;
-  }
-  c.Orcamentista = p.Configuracao.Orcamentista.Texto();
-  const ResultadoGravacao r = GravarNovaProposta(p);
+  // A file given on the command line is always a new proposal: no revision dialog.
+  DadosRevisao revisao;
+  const ResultadoGravacao r = GravarSelecaoAtual(
+      p, {}, [](DadosRevisao&) { return false; }, revisao);
   if (!r.Ok) {
     ui.Mensagem(r.Titulo, r.Mensagem);
     return 1;
   }
+  const TCabecalho& c = p.Selecao.Cabecalho;
   Saida(QStringLiteral("Id: %1\nNúmero: %2\nArquivo: %3\n")
             .arg(c.Id)
             .arg(Q(c.Complemento.Valor()), Q(p.Selecao.ArquivoAtual)));

@@ -5,6 +5,7 @@
 
 #include "selection/erros.h"
 #include "selection/programa.h"
+#include "selection/texto_fixo.h"
 #include "shell/bancos_locais.h"
 #include "shell/indice_propostas.h"
 
@@ -27,6 +28,19 @@ ResultadoGravacao RegistrarNoIndice(Programa& p, QSqlDatabase& banco, bool numer
 bool GravarArquivo(TSelecao& s, bool novo, const std::vector<std::string>& condicoes);
 
 }  // namespace
+
+ResultadoGravacao GravarSelecaoAtual(Programa& p, const TRevisoes& revisoes,
+                                     const MostrarRevisao& mostrar, DadosRevisao& dados) {
+  TSelecao& s = p.Selecao;
+  if (Aparar(s.Cabecalho.Obra.Texto()).empty()) return {false, kTituloErro, kMensagemSemObra};
+  s.Cabecalho.Orcamentista = p.Configuracao.Orcamentista.Texto();
+  s.Cabecalho.ModoPressao = s.ModoAltitude ? 0 : 1;
+  const ResultadoGravacao r = s.ArquivoAtual.empty()
+                                  ? GravarNovaProposta(p)
+                                  : GravarPropostaExistente(p, revisoes, mostrar, dados);
+  if (r.Ok && s.Cabecalho.Id != 0) MarcarAlterado(s, false);
+  return r;
+}
 
 ResultadoGravacao GravarNovaProposta(Programa& p, bool numeroPeloId) {
   TSelecao& s = p.Selecao;

@@ -32,6 +32,18 @@ struct ResultadoGravacao {
 // carries the message to show (no box is shown here).
 ResultadoGravacao GravarNovaProposta(Programa& p, bool numeroPeloId = true);
 
+inline constexpr const char* kMensagemSemObra =
+    "É necessário o nome da obra para gravar o orçamento.";
+
+// The data steps of the save command once the grid is validated: a selection
+// without job name is refused (kMensagemSemObra, title "Erro": the job field
+// gets the focus); the estimator comes from the configuration and the pressure
+// mode from the grid; a selection without file becomes a new proposal
+// (GravarNovaProposta), one with a file goes through the revision dialog
+// (GravarPropostaExistente). A successful save clears the changed mark.
+ResultadoGravacao GravarSelecaoAtual(Programa& p, const TRevisoes& revisoes,
+                                     const MostrarRevisao& mostrar, DadosRevisao& dados);
+
 // Save of a selection that already has its file: the revision dialog, then the
 // file (in the proposal's own folder when a new revision was asked). Cancelling
 // the dialog writes nothing and leaves the selection as it was (Ok false, no

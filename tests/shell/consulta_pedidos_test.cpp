@@ -68,6 +68,10 @@ struct CasoFiltro {
   std::vector<int> Esperados;
 };
 
+void PrintTo(const CasoFiltro& c, std::ostream* os) {
+  *os << "numero=\"" << c.Numero << "\" cliente=\"" << c.Cliente << '"';
+}
+
 class FiltroPedidosTeste : public ConsultaPedidos,
                            public ::testing::WithParamInterface<CasoFiltro> {};
 

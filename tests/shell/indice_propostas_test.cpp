@@ -136,6 +136,8 @@ const CasoFalha kFalhas[] = {
      "7.Erro na gravação dos dados do pedido. Dados inconsistentes.", true},
 };
 
+void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.Nome; }
+
 class FalhaNovaProposta : public ::testing::TestWithParam<CasoFalha> {};
 
 TEST_P(FalhaNovaProposta, NadaFicaRegistrado) {
@@ -157,6 +159,49 @@ TEST_P(FalhaNovaProposta, NadaFicaRegistrado) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, FalhaNovaProposta, ::testing::ValuesIn(kFalhas),
                          [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST(GravarSelecao, SemObraNaoGravaNada) {
+  ProgramaDeTeste t;
+  t.NovaSelecaoComObra("   ");
+  selecao::DadosRevisao dados;
+  const auto r = selecao::GravarSelecaoAtual(
+      *t.P, {}, [](selecao::DadosRevisao&) { return true; }, dados);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Titulo, "Erro");
+  EXPECT_EQ(r.Mensagem, "É necessário o nome da obra para gravar o orçamento.");
+  EXPECT_EQ(t.P->Selecao.Cabecalho.Id, 0);
+  EXPECT_FALSE(fs::exists(t.P->Selecao.PastaBase));
+  EXPECT_EQ(t.LinhasIndice(), 0);
+}
+
+TEST(GravarSelecao, PrimeiraGravacaoEDepoisRevisao) {
+  ProgramaDeTeste t;
+  t.NovaSelecaoComObra("OBRA");
+  t.P->Configuracao.Orcamentista = "MARIA";
+  t.P->Selecao.ModoAltitude = false;
+  selecao::MarcarAlterado(t.P->Selecao, true);
+  int dialogos = 0;
+  const selecao::MostrarRevisao mostrar = [&](selecao::DadosRevisao&) {
+    ++dialogos;
+    return true;
+  };
+  selecao::DadosRevisao dados;
+  ASSERT_TRUE(selecao::GravarSelecaoAtual(*t.P, {}, mostrar, dados).Ok);
+  const auto& s = t.P->Selecao;
+  EXPECT_EQ(dialogos, 0);  // the first save asks for no revision
+  EXPECT_EQ(s.Cabecalho.Orcamentista.Valor(), "MARIA");
+  EXPECT_EQ(s.Cabecalho.ModoPressao, 1);
+  EXPECT_EQ(s.Cabecalho.Tipo, 0);
+  EXPECT_FALSE(s.Alterado);
+
+  selecao::MarcarAlterado(t.P->Selecao, true);
+  ASSERT_TRUE(selecao::GravarSelecaoAtual(*t.P, {}, mostrar, dados).Ok);
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(s.Cabecalho.Id, 1);
+  EXPECT_EQ(s.Cabecalho.Tipo, 2);  // saved again with items: answered
+  EXPECT_EQ(t.LinhasIndice(), 1);
+  EXPECT_FALSE(s.Alterado);
+}
 
 TEST(NovaProposta, IdJaRegistradoNaoSobrescreveOArquivoDaOutraProposta) {
   ProgramaDeTeste t;
