@@ -58,7 +58,7 @@ void DocumentoPdf::PdfNovaPagina() {
   w.CorTraco(kCorMoldura);
   w.Retangulo(kMargemEsquerda, kMargemTopo, w.LarguraPagina() - kMargemDireita - kMargemEsquerda,
               w.AlturaPagina() - kMargemBase - kMargemTopo, false, true);
-  w.Imagem(p_.Pastas.Doc() + "brisatech.png", 24, 10, 0.2, true);
+  ImagemSeExistir(p_.Pastas.Doc() + "brisatech.png", 24, 10, 0.2, true);
 }
 
 void DocumentoPdf::PdfCabecalho(bool comProposta, const std::string& titulo) {
@@ -81,9 +81,9 @@ void DocumentoPdf::PdfCabecalho(bool comProposta, const std::string& titulo) {
 void DocumentoPdf::PdfImagemCurva(int n, bool catalogo) {
   const std::string arquivo = p_.Pastas.Temp() + "curva" + std::to_string(n) + ".png";
   if (catalogo)
-    pdf_->Imagem(arquivo, 24, 50, 0.41, false);
+    ImagemSeExistir(arquivo, 24, 50, 0.41, false);
   else
-    pdf_->Imagem(arquivo, 24, 118, 0.45, false);
+    ImagemSeExistir(arquivo, 24, 118, 0.45, false);
 }
 
 ResultadoGravacao DocumentoPdf::PdfGravarEAbrir() {
@@ -125,6 +125,14 @@ void DocumentoPdf::Fonte(EstiloFonte estilo, double tamanhoPt) {
   pdf_->DefinirFonte("Helvetica", estilo, tamanhoPt);
 }
 
+bool DocumentoPdf::ImagemSeExistir(const std::string& arquivo, double x, double y,
+                                   double pontosPorPixel, bool moldura) {
+  std::error_code erro;
+  if (!std::filesystem::is_regular_file(arquivo, erro)) return false;
+  pdf_->Imagem(arquivo, x, y, pontosPorPixel, moldura);
+  return true;
+}
+
 void DocumentoPdf::BlocoFabricante() {
   EscritorPdf& w = *pdf_;
   Fonte(EstiloFonte::Negrito, 12);
@@ -163,7 +171,7 @@ void DocumentoPdf::BlocoTituloCatalogo(const std::string& titulo) {
   for (int i = 0; i < 3; ++i) w.NovaLinha();
   Fonte(EstiloFonte::Negrito, 32);
   w.Escrever(titulo, Alinhamento::Esquerda, 40);
-  w.Imagem(p_.Pastas.Temp() + "rotor.png", 150, kTopoCabecalho - 9, 0.85, false);
+  ImagemSeExistir(p_.Pastas.Temp() + "rotor.png", 150, kTopoCabecalho - 9, 0.85, false);
   Fonte(EstiloFonte::Negrito, 8);
   w.NovaLinha();
 }

@@ -63,6 +63,10 @@ class DocumentoPdf {
   // A light grey band one line high behind the current line.
   void Faixa();
   void Fonte(EstiloFonte estilo, double tamanhoPt);
+  // Places a picture of the program folder when it is there; a missing picture
+  // leaves its place empty. False when it was missing.
+  bool ImagemSeExistir(const std::string& arquivo, double x, double y, double pontosPorPixel,
+                       bool moldura);
 
  private:
   Programa& p_;

@@ -144,8 +144,7 @@ ResultadoGravacao GerarFolhaDados(DocumentoPdf& doc,
     PdfFolhaDadosItem(doc, item);
     if (desenhar) desenhar(p, item, static_cast<int>(n));
     // A chart that could not be drawn leaves its place empty rather than the page.
-    if (std::filesystem::exists(p.Pastas.Temp() + "curva" + std::to_string(n) + ".png"))
-      doc.PdfImagemCurva(static_cast<int>(n), false);
+    doc.PdfImagemCurva(static_cast<int>(n), false);
   }
   SeparadorPonto();
   return doc.PdfGravarEAbrir();

@@ -1,0 +1,239 @@
+#include "documents/catalogo_pdf.h"
+
+#include <QImageReader>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "engine/formatacao.h"
+#include "engine/textos.h"
+
+namespace selecao {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLimitesUltrapassados = "Modelo ultrapassa os limites. Consulte a Brisatech.";
+constexpr const char* kSemDimensional = "Dimensional não localizado!";
+constexpr const char* kSemNome = "Nenhum nome disponível.";
+constexpr int kDiametroMinimoHvb = 900;
+constexpr double kAlturaCelula = 5;
+constexpr double kXDesenhos = 22, kXDimensoes = 40, kXClasses = 140;
+constexpr double kPontosPorPixelDesenho = 0.5;
+constexpr double kLarguraTabelaDimensoes = 40, kFolgaDesenho = 2;
+
+// The drawings sit at x 22 with the dimension table at x 40 beside them. Drawings
+// wider than that push the table to their right, and are scaled down when the table
+// would then run into the class block.
+struct EscalaDesenhos {
+  double PontosPorPixel = kPontosPorPixelDesenho;
+  double XTabela = kXDimensoes;
+};
+
+EscalaDesenhos AjustarDesenhos(const std::vector<std::string>& arquivos) {
+  int larguraPx = 0;
+  for (const auto& a : arquivos)
+    if (!a.empty())
+      larguraPx = std::max(larguraPx, QImageReader(QString::fromStdString(a)).size().width());
+  EscalaDesenhos e;
+  const double larguraMaxima =
+      kXClasses - kFolgaDesenho - kLarguraTabelaDimensoes - kFolgaDesenho - kXDesenhos;
+  double largura = larguraPx * e.PontosPorPixel * 25.4 / 72;
+  if (largura > larguraMaxima) {
+    e.PontosPorPixel *= larguraMaxima / largura;
+    largura = larguraMaxima;
+  }
+  e.XTabela = std::max(kXDimensoes, kXDesenhos + largura + kFolgaDesenho);
+  return e;
+}
+
+int VarianteHvb(int pas) { return pas == 6 ? 1 : pas == 9 ? 2 : 3; }
+
+void CelulaCabecalho(EscritorPdf& w, double largura, const std::string& texto) {
+  w.CorPreenchimento(kCorFaixa);
+  w.Celula(largura, kAlturaCelula, texto, kBordasTodas, Alinhamento::Centro, true);
+}
+
+void CelulaValor(EscritorPdf& w, double largura, const std::string& texto) {
+  w.Celula(largura, kAlturaCelula, texto, kBordasTodas, Alinhamento::Centro, false);
+}
+
+// A row "title | value | unit" at x.
+void LinhaDimensao(EscritorPdf& w, double x, const std::string& titulo, double larguraValor,
+                   const std::string& valor, const std::string& unidade) {
+  w.DefinirX(x);
+  CelulaCabecalho(w, 10, titulo);
+  CelulaValor(w, larguraValor, valor);
+  CelulaValor(w, 10, unidade);
+  w.AvancarLinha(kAlturaCelula);
+}
+
+// The record of the models without a table of their own: the outlet is the impeller.
+void DimensaoInventada(const TCatalogo& cat, const ResultadoDimensoes& r, FolhaCatalogo& f) {
+  const std::string nome = cat.Modelos[static_cast<std::size_t>(f.Modelo - 1)].Nome.Valor();
+  const char* grupo = nullptr;
+  if (r.SemTabela) grupo = "PLL/PAF";
+  if (nome == "HVB") grupo = "HVB";
+  if (nome == "HVM") grupo = "HVM";
+  if (r.EmLinha) grupo = "TCA/TCL";
+  if (grupo == nullptr) return;
+  f.Dimensao = TDimensao{};
+  f.Dimensao.Grupo = grupo;
+  f.Dimensao.DimD = cat.Diametros[static_cast<std::size_t>(f.Tamanho.K - 1)].Diametro;
+  const double d = f.Dimensao.DimD / 1000.0;
+  f.Dimensao.AreaD = static_cast<float>(std::numbers::pi * d * d / 4);
+}
+
+}  // namespace
+
+std::vector<TamanhoCatalogo> EscolherModeloCatalogo(TCatalogo& cat, FolhaCatalogo& f, int m) {
+  const TModelo& modelo = cat.Modelos[static_cast<std::size_t>(m - 1)];
+  f.Modelo = m;
+  f.Pdi = modelo.MarcaCatalogo59 != 0;
+  f.Hvb = modelo.Nome.Texto() == "HVB";
+  f.Hvm = modelo.Nome.Texto() == "HVM";
+  if (!f.Pdi) CarregarVentilador(cat, m);
+  if (f.Hvb) {
+    CarregarVentilador(cat, RegistroVarianteHvb(cat, 3));
+    SelecionarCurvas(cat, 3);
+  }
+  std::vector<TamanhoCatalogo> tamanhos;
+  if (f.Pdi) {
+    for (int j = 1; j <= kNumTamanhosPdi; ++j)
+      tamanhos.push_back({j, cat.Pdi.NomeTamanho[j - 1].Valor()});
+    return tamanhos;
+  }
+  for (int k = 1; k <= kNumSlotsDiametro; ++k) {
+    const int diametro = cat.Diametros[static_cast<std::size_t>(k - 1)].Diametro;
+    if (!cat.Ventilador.DiamDisponivel[k - 1]) continue;
+    if (f.Hvb && diametro < kDiametroMinimoHvb) continue;
+    tamanhos.push_back({k, std::to_string(diametro)});
+  }
+  return tamanhos;
+}
+
+bool AtualizarCatalogo(Programa& p, FolhaCatalogo& f) {
+  TCatalogo& cat = p.Catalogo;
+  const TModelo& modelo = cat.Modelos[static_cast<std::size_t>(f.Modelo - 1)];
+  const int k = f.Tamanho.K;
+  f.TituloCatalogo = modelo.Nome.Valor();
+  if (f.Hvb) f.TituloCatalogo += "/" + std::to_string(f.Pas);
+  f.TituloCatalogo += " " + f.Tamanho.Texto;
+  f.ImagemCatalogo = modelo.Imagem;
+  if (!f.Pdi && !f.Hvb) CarregarVentilador(cat, f.Modelo);
+  f.DiametroGrafico = f.Pdi ? cat.Pdi.Diametro[k - 1] / 1000
+                            : cat.Diametros[static_cast<std::size_t>(k - 1)].Diametro / 1000.0;
+  if (f.Hvm) SelecionarCurvasHvm(cat, f.DiametroGrafico * 1000);
+  if (f.Hvb) {
+    const int variante = VarianteHvb(f.Pas);
+    CarregarVentilador(cat, RegistroVarianteHvb(cat, variante));
+    SelecionarCurvas(cat, variante);
+  }
+  f.Ventilador = cat.Ventilador;
+  if ((f.Hvb || f.Hvm) &&
+      std::numbers::pi * f.DiametroGrafico * f.Rotacao / 60 > cat.Ventilador.PerifMaxAxial) {
+    p.Ui.Mensagem(kTituloPrograma, kLimitesUltrapassados);
+    return false;
+  }
+  const ResultadoDimensoes r = BuscarDimensoes(cat, modelo.Nome.Texto(), f.Tamanho.Texto);
+  f.DimensaoEncontrada = r.Encontrado;
+  if (!r.Encontrado) {
+    p.Ui.Mensagem(kTituloPrograma, kSemDimensional);
+    return true;
+  }
+  f.Dimensao = r.Dimensao;
+  DimensaoInventada(cat, r, f);
+  return true;
+}
+
+std::string NomeArquivoCatalogo(Programa& p) {
+  for (int i = 0; i < kNomesCatalogo; ++i) {
+    const std::string nome = p.Pastas.Temp() + "curva_catalogo" + std::to_string(i) + ".pdf";
+    std::error_code erro;
+    if (!fs::exists(nome, erro) || fs::remove(nome, erro)) return nome;
+  }
+  p.Ui.Mensagem(kTituloPrograma, kSemNome);
+  return kNomeCatalogoErro;
+}
+
+DesenhosDimensoes DesenhosCatalogo(const TModelo& modelo) {
+  const std::string nome = modelo.Nome.Valor();
+  if (nome == "HVB" || nome == "TCA" || nome == "TCL") return {"", "DA.png"};
+  if (nome == "PLL" || nome == "PAF") return {"", "DPF.png"};
+  const std::string final = modelo.MarcaCatalogo76 != 0 ? "D.png" : "S.png";
+  return {"AB" + final, "D" + final};
+}
+
+void BlocoDimensoes(DocumentoPdf& doc, const FolhaCatalogo& f) {
+  EscritorPdf& w = doc.Escritor();
+  Programa& p = doc.Prog();
+  w.DefinirY(240);
+  doc.Regua();
+  const DesenhosDimensoes desenhos =
+      DesenhosCatalogo(p.Catalogo.Modelos[static_cast<std::size_t>(f.Modelo - 1)]);
+  const std::string primeiro = desenhos.Primeiro.empty() ? "" : p.Pastas.Dim() + desenhos.Primeiro;
+  const std::string segundo = p.Pastas.Dim() + desenhos.Segundo;
+  const EscalaDesenhos escala = AjustarDesenhos({primeiro, segundo});
+  double y = 243;
+  if (!primeiro.empty()) {
+    doc.ImagemSeExistir(primeiro, kXDesenhos, y, escala.PontosPorPixel, false);
+    y = 263;
+  }
+  doc.ImagemSeExistir(segundo, kXDesenhos, y, escala.PontosPorPixel, false);
+  const double topoDireita = w.Y();
+  const TDimensao& d = f.Dimensao;
+  if (d.AreaAB > 0) {
+    LinhaDimensao(w, escala.XTabela, "A x B", 20, Inteiro(d.DimA) + " x " + Inteiro(d.DimB), "mm");
+    LinhaDimensao(w, escala.XTabela, "Área", 20, Fixo(d.AreaAB, 4), "m²");
+    w.AvancarLinha(2 * kAlturaCelula);
+  }
+  LinhaDimensao(w, escala.XTabela, "D", 20, Inteiro(d.DimD), "mm");
+  LinhaDimensao(w, escala.XTabela, "Área", 20, Fixo(d.AreaD, 4), "m²");
+
+  w.DefinirY(topoDireita);
+  w.DefinirX(kXClasses);
+  CelulaCabecalho(w, 30, "Classe construtiva");
+  CelulaValor(w, 20, "RPM Máxima");
+  w.AvancarLinha(kAlturaCelula);
+  for (int c = 1; c <= 4; ++c) {
+    const int perif = f.Ventilador.PerifMax[c - 1];
+    if (perif == 0) continue;
+    w.DefinirX(kXClasses);
+    w.DefinirFonte("Times", EstiloFonte::Negrito, 8);
+    CelulaCabecalho(w, 30, NomeClasse(c));
+    doc.Fonte(EstiloFonte::Negrito, 8);
+    const double rpm = 60.0 * perif / (std::numbers::pi * f.DiametroGrafico);
+    CelulaValor(w, 20, Inteiro(static_cast<long long>(rpm)));
+    w.AvancarLinha(kAlturaCelula);
+  }
+}
+
+ResultadoGravacao GerarCatalogoPdf(DocumentoPdf& doc, FolhaCatalogo& f,
+                                   const DesenharGraficoCatalogo& desenhar) {
+  Programa& p = doc.Prog();
+  doc.CabecalhoCatalogo = true;
+  doc.ArquivoPdf = NomeArquivoCatalogo(p);
+  const bool axial = f.Hvb || f.Hvm;
+  if (!AtualizarCatalogo(p, f) && axial) {
+    doc.CabecalhoCatalogo = false;
+    return ResultadoGravacao::FalhaGravacao;
+  }
+  std::error_code erro;
+  fs::copy_file(p.Pastas.Programa + "imagens" + kSeparador + "modelos" + kSeparador +
+                    std::to_string(f.ImagemCatalogo) + ".png",
+                p.Pastas.Temp() + "rotor.png", fs::copy_options::overwrite_existing, erro);
+  doc.PdfIniciarDocumento(kRodapePagina);
+  doc.PdfNovaPagina();
+  doc.PdfCabecalho(false, f.TituloCatalogo);
+  if (desenhar) desenhar(p, f);
+  doc.PdfImagemCurva(0, true);
+  BlocoDimensoes(doc, f);
+  const ResultadoGravacao r = doc.PdfGravarEAbrir();
+  doc.CabecalhoCatalogo = false;
+  return r;
+}
+
+}  // namespace selecao
