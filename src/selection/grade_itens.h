@@ -66,6 +66,7 @@ inline constexpr const char* kMensagemTemperatura =
     "Temperatura incorreta. Informe um valor numérico.";
 inline constexpr const char* kMensagemDensidade = "Densidade deve ser maior ou igual a zero. ";
 inline constexpr const char* kMensagemNenhumItem = "Nenhum item informado.";
+inline constexpr const char* kMensagemSelecioneItem = "Selecione um item.";
 inline constexpr const char* kTituloDados = "Dados";
 inline constexpr const char* kPerguntaItemCalculado =
     "Item já foi calculado. Alterações implicam em novo cálculo.\r\n"

@@ -14,6 +14,7 @@
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_dados.h"
 #include "ui/tfr_preferencias.h"
+#include "ui/tfr_selecao.h"
 #include "ui/tfrm_revisao.h"
 
 namespace selecao::ui {
@@ -44,6 +45,7 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   CriarPaginas();
   CriarStatus();
   LigarFrames();
+  InstalarEtapaSelecao(*this);
   frmRevisao = new TfrmRevisao(this);
   rede_ = new QNetworkAccessManager(this);
 }

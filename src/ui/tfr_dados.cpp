@@ -234,13 +234,19 @@ bool TfrDados::AdicionarLinha() {
 
 void TfrDados::DuplicarLinha() {
   const int r = LinhaAtual();
-  if (r < 1) return;
+  if (r < 1 || sg->currentRow() < 0) {
+    p_.Ui.Erro(kMensagemSelecioneItem);
+    return;
+  }
   grade_->DuplicarLinha(r, sg->currentColumn() > 0 ? sg->currentColumn() : kColVazao);
 }
 
 void TfrDados::ExcluirLinha() {
   const int r = LinhaAtual();
-  if (r < 1) return;
+  if (r < 1 || sg->currentRow() < 0) {
+    p_.Ui.Erro(kMensagemSelecioneItem);
+    return;
+  }
   grade_->ExcluirLinha(r);
   AtualizarBotoes(LinhaAtual());
 }

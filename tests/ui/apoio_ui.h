@@ -1,0 +1,81 @@
+#pragma once
+// The main window on a copy of the generated program folder, with scripted boxes.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "selection/programa.h"
+#include "support/interacao_roteirizada.h"
+#include "ui/tf_principal.h"
+#include "ui/tfr_dados.h"
+
+namespace selecao::teste {
+
+struct JanelaTeste {
+  QTemporaryDir pasta;
+  InteracaoRoteirizada ui;
+  std::unique_ptr<Programa> p;
+  std::unique_ptr<selecao::ui::TfPrincipal> janela;
+
+  // False when the program folder could not be prepared or the start-up failed.
+  bool Iniciar() {
+    namespace fs = std::filesystem;
+    if (!pasta.isValid()) return false;
+    const fs::path origem = SELECAO_PASTA_PROGRAMA;
+    const fs::path destino = pasta.path().toStdString();
+    std::error_code erro;
+    for (const char* nome : {"dados", "doc"})
+      fs::copy(origem / nome, destino / nome, fs::copy_options::recursive, erro);
+    for (const char* nome : {"tipo.txt", "implantacao.ini"})
+      fs::copy_file(origem / nome, destino / nome, erro);
+    p = std::make_unique<Programa>(destino.string(), ui);
+    janela = std::make_unique<selecao::ui::TfPrincipal>(*p);
+    if (!janela->Iniciar()) return false;
+    janela->show();
+    return QTest::qWaitForWindowExposed(janela.get());
+  }
+
+  QTableWidget* Grade() { return janela->Dados()->sg; }
+
+  // Types `texto` into cell (linha, coluna) as the user does: the editor opens,
+  // the text replaces the cell's, and Tab leaves the cell.
+  void Digitar(int linha, int coluna, const QString& texto, int tecla = Qt::Key_Tab) {
+    QTableWidget* sg = Grade();
+    sg->setFocus();
+    sg->setCurrentCell(linha - 1, coluna);
+    sg->edit(sg->currentIndex());
+    QLineEdit* editor = nullptr;
+    for (auto* e : sg->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, texto);
+    QTest::keyClick(editor, static_cast<Qt::Key>(tecla));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QString Celula(int linha, int coluna) {
+    const QTableWidgetItem* it = Grade()->item(linha - 1, coluna);
+    return it ? it->text() : QString();
+  }
+
+  bool Mostrou(const std::string& texto) const {
+    for (const auto& m : ui.Mostrados)
+      if (m.Texto == texto) return true;
+    return false;
+  }
+  std::string TituloDe(const std::string& texto) const {
+    for (const auto& m : ui.Mostrados)
+      if (m.Texto == texto) return m.Titulo;
+    return {};
+  }
+};
+
+}  // namespace selecao::teste
