@@ -19,15 +19,17 @@
 #include "selection/texto_fixo.h"
 #include "shell/datas_banco.h"
 #include "shell/indice_propostas.h"
+#include "shell/limite_tempo_firebird.h"
 
 namespace selecao {
 
 namespace {
 
-// An unreachable server is given up after this long.
-constexpr int kTempoLimiteMs = 5000;
+// An unreachable server, or a row another program keeps locked, is given up
+// after this long.
+constexpr std::chrono::milliseconds kTempoLimite{5000};
 constexpr int kTamanhoObs = 1024;
-constexpr int kTentativasHistorico = 5;
+constexpr int kTentativasHistorico = 3;
 
 QString NovoNomeConexao();
 QString Q(std::string_view texto);
@@ -35,7 +37,7 @@ bool ServidorAlcancavel(const ConfiguracaoFirebird& cfg, QString& erro);
 bool PrepararBiblioteca(const ConfiguracaoFirebird& cfg, QString& erro);
 PropostaCompartilhada LerProposta(const QSqlQuery& q);
 double EmReais(Moeda valor) { return static_cast<double>(valor) / kMoedaUnidade; }
-bool AlterouUmaLinha(QSqlQuery& q) { return q.exec() && q.numRowsAffected() == 1; }
+bool AlterouUmaLinha(const QSqlQuery& q) { return q.numRowsAffected() == 1; }
 bool TrocarTipoNoArquivo(const std::string& arquivo, int tipo, Interacao& ui);
 
 }  // namespace
@@ -95,7 +97,7 @@ bool RegistroCompartilhado::AbrirProposta(int id) {
       QStringLiteral("SELECT p.*, u.NOME AS NOME_ORCAMENTISTA FROM pedidos p "
                      "LEFT JOIN usuarios u ON u.CODIGO = p.ORCAMENTISTA WHERE p.ID = ?"));
   q.addBindValue(id);
-  if (!q.exec()) return Falhar("Erro no banco de dados: ", q.lastError().databaseText());
+  if (!Executar(q)) return Falhar("Erro no banco de dados: ", q.lastError().databaseText());
   if (!q.next()) {
     atual_.reset();
     return Falhar("Proposta " + std::to_string(id) +
@@ -126,7 +128,7 @@ bool RegistroCompartilhado::RegistrarProposta(const Programa& p, bool novo,
           QVariant(EmReais(s.Totais.TotVentilador)), QVariant(EmReais(s.Totais.TotMotor)),
           QVariant(EmReais(s.Totais.TotAcessorios)), QVariant(EmReais(s.Totais.TotGeral))})
       q.addBindValue(v);
-    if (!q.exec()) return Falhar(kMensagemErroInclusao);
+    if (!Executar(q)) return Falhar(kMensagemErroInclusao);
     const bool historicoGravado = RegistrarHistorico(p, kHistoricoInicio);
     AbrirProposta(c.Id);
     return historicoGravado || Falhar(kMensagemErroHistoricoInicio);
@@ -138,7 +140,7 @@ bool RegistroCompartilhado::RegistrarProposta(const Programa& p, bool novo,
     q.prepare(QStringLiteral("UPDATE pedidos SET REVISAO = ? WHERE ID = ?"));
     q.addBindValue(c.Revisao);
     q.addBindValue(c.Id);
-    if (!AlterouUmaLinha(q)) return Falhar(kMensagemErroRevisao);
+    if (!Executar(q) || !AlterouUmaLinha(q)) return Falhar(kMensagemErroRevisao);
   }
   if (c.Tipo < kTipoPedido) {
     QSqlQuery q(db);
@@ -155,7 +157,7 @@ bool RegistroCompartilhado::RegistrarProposta(const Programa& p, bool novo,
           QVariant(EmReais(s.Totais.TotAcessorios)), QVariant(EmReais(s.Totais.TotMotor)),
           QVariant(EmReais(s.Totais.TotGeral)), QVariant(c.Id)})
       q.addBindValue(v);
-    if (!AlterouUmaLinha(q)) return Falhar(kMensagemErroAlteracao);
+    if (!Executar(q) || !AlterouUmaLinha(q)) return Falhar(kMensagemErroAlteracao);
   }
   const bool historicoGravado = RegistrarHistorico(p, historico);
   AbrirProposta(c.Id);
@@ -174,7 +176,7 @@ bool RegistroCompartilhado::RegistrarHistorico(const Programa& p, const std::str
     QSqlQuery ordem(db);
     ordem.prepare(QStringLiteral("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM historico WHERE ID = ?"));
     ordem.addBindValue(c.Id);
-    if (!ordem.exec() || !ordem.next()) {
+    if (!Executar(ordem) || !ordem.next()) {
       falha = ordem.lastError().databaseText();
       continue;
     }
@@ -190,7 +192,7 @@ bool RegistroCompartilhado::RegistrarHistorico(const Programa& p, const std::str
     q.addBindValue(c.Tipo);
     q.addBindValue(1);
     q.addBindValue(Q(texto).left(kTamanhoObs));
-    if (q.exec()) return true;
+    if (Executar(q)) return true;
     falha = q.lastError().databaseText();
   }
   if (erro) *erro = falha.toStdString();
@@ -204,7 +206,7 @@ std::vector<EntradaHistorico> RegistroCompartilhado::Historico(int id) {
   q.prepare(QStringLiteral(
       "SELECT ORDEM, REVISAO, TIPO, OBS FROM historico WHERE ID = ? ORDER BY ORDEM"));
   q.addBindValue(id);
-  if (!q.exec()) return lista;
+  if (!Executar(q)) return lista;
   while (q.next())
     lista.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
                      q.value(3).toString().toStdString()});
@@ -232,7 +234,8 @@ bool RegistroCompartilhado::MudarStatus(Programa& p, TRevisoes& revisoes, int ti
   q.prepare(QStringLiteral("UPDATE pedidos SET TIPO = ? WHERE ID = ?"));
   q.addBindValue(tipo);
   q.addBindValue(s.Cabecalho.Id);
-  if (!AlterouUmaLinha(q)) return Falhar("Erro no banco de dados: ", q.lastError().databaseText());
+  if (!Executar(q) || !AlterouUmaLinha(q))
+    return Falhar("Erro no banco de dados: ", q.lastError().databaseText());
   // A later save must not put the old status back into the registry.
   s.Cabecalho.Tipo = tipo;
   AbrirProposta(s.Cabecalho.Id);
@@ -243,7 +246,8 @@ std::vector<Usuario> RegistroCompartilhado::Usuarios() {
   std::vector<Usuario> lista;
   if (!Conectar()) return lista;
   QSqlQuery q(QSqlDatabase::database(conexao_, false));
-  if (!q.exec(QStringLiteral("select * from usuarios order by nome"))) return lista;
+  q.prepare(QStringLiteral("select * from usuarios order by nome"));
+  if (!Executar(q)) return lista;
   while (q.next())
     lista.push_back({q.value("CODIGO").toInt(), q.value("NOME").toString().toStdString()});
   return lista;
@@ -252,6 +256,11 @@ std::vector<Usuario> RegistroCompartilhado::Usuarios() {
 bool RegistroCompartilhado::Falhar(const std::string& mensagem, const QString& detalhe) {
   ui_.Mensagem(kTituloPrograma, mensagem + detalhe.trimmed().toStdString());
   return false;
+}
+
+bool RegistroCompartilhado::Executar(QSqlQuery& q) {
+  const LimiteTempoFirebird limite(QSqlDatabase::database(conexao_, false), kTempoLimite);
+  return q.exec();
 }
 
 bool RegistroCompartilhado::GarantirProposta(int id) {
@@ -273,7 +282,7 @@ QString Q(std::string_view texto) {
 bool ServidorAlcancavel(const ConfiguracaoFirebird& cfg, QString& erro) {
   QTcpSocket s;
   s.connectToHost(Q(cfg.Servidor), static_cast<quint16>(cfg.Porta));
-  if (s.waitForConnected(kTempoLimiteMs)) {
+  if (s.waitForConnected(static_cast<int>(kTempoLimite.count()))) {
     s.abort();
     return true;
   }

@@ -10,6 +10,8 @@
 #include "shell/configuracao_firebird.h"
 #include "shell/revisao.h"
 
+class QSqlQuery;
+
 namespace selecao {
 
 class Programa;
@@ -94,6 +96,8 @@ class RegistroCompartilhado {
  private:
   bool Falhar(const std::string& mensagem, const QString& detalhe = {});
   bool GarantirProposta(int id);
+  // Runs the statement within the time limit.
+  bool Executar(QSqlQuery& q);
 
   ConfiguracaoFirebird cfg_;
   Interacao& ui_;

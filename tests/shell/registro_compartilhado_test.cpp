@@ -154,6 +154,37 @@ TEST_F(RegistroFirebird, MudarStatusTrocaSoOTipoDoArquivoDaRevisao) {
   EXPECT_EQ(registro->PropostaAtual()->Tipo, 99);
 }
 
+TEST_F(RegistroFirebird, LinhaPresaPorOutroProgramaDesisteComMensagem) {
+  ASSERT_TRUE(registro->RegistrarProposta(*t.P, true));
+  // Another program edits the row and keeps its transaction open.
+  const auto cfg = selecao::AplicarAmbienteFirebird({});
+  QSqlDatabase outro = QSqlDatabase::addDatabase("QIBASE", "outro-programa");
+  outro.setHostName(QString::fromStdString(cfg.Servidor));
+  outro.setPort(cfg.Porta);
+  outro.setDatabaseName(QString::fromStdString(cfg.Banco));
+  outro.setUserName(QString::fromStdString(cfg.Usuario));
+  outro.setPassword(qEnvironmentVariable("SELECAO_FB_SENHA"));
+  ASSERT_TRUE(outro.open());
+  ASSERT_TRUE(outro.transaction());
+  {
+    QSqlQuery trava(outro);
+    trava.prepare("UPDATE pedidos SET OBRA = 'OUTRO' WHERE ID = ?");
+    trava.addBindValue(id);
+    ASSERT_TRUE(trava.exec());
+  }
+  t.P->Selecao.Cabecalho.Tipo = 2;
+  EXPECT_FALSE(registro->RegistrarProposta(*t.P, false, "nada"));
+  EXPECT_EQ(t.Ui.Mensagens(),
+            std::vector<std::string>{"4.Erro na alteração dos dados na base de dados."});
+  outro.rollback();
+  outro.close();
+  outro = QSqlDatabase();
+  QSqlDatabase::removeDatabase("outro-programa");
+  // Once the other program lets go, the same save goes through.
+  EXPECT_TRUE(registro->RegistrarProposta(*t.P, false, "de novo"));
+  EXPECT_EQ(registro->PropostaAtual()->Tipo, 2);
+}
+
 TEST_F(RegistroFirebird, SenhaErradaDaUmaMensagemSemASenhaEPerguntaDeNovo) {
   int pedidos = 0;
   RegistroCompartilhado errado(selecao::AplicarAmbienteFirebird({}), t.Ui,
