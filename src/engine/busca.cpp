@@ -1,5 +1,6 @@
 #include "engine/busca.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -145,16 +146,14 @@ void OrdenarAcumulados(ContextoSelecao& x) {
   auto& o = x.Sel.Ordem;
   const auto& h = x.Sel.CandidatosHvb;
   for (int i = 1; i <= n; ++i) o[i] = i;
-  const auto depois = [&](int a, int b) {
+  // By diameter, then rotor variant; records equal in both keep their order (the
+  // direct-drive candidates of one variant stay by poles, then angle).
+  std::stable_sort(o.begin() + 1, o.begin() + n + 1, [&](int a, int b) {
     const TItem& ra = h[a];
     const TItem& rb = h[b];
-    if (ra.Ponto1.Diametro != rb.Ponto1.Diametro) return ra.Ponto1.Diametro > rb.Ponto1.Diametro;
-    return ra.VarianteRotor > rb.VarianteRotor;
-  };
-  // Exchange sort over positions; the records move once, when they are copied out.
-  for (int i = 1; i <= n - 1; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (depois(o[i], o[j])) std::swap(o[i], o[j]);
+    if (ra.Ponto1.Diametro != rb.Ponto1.Diametro) return ra.Ponto1.Diametro < rb.Ponto1.Diametro;
+    return ra.VarianteRotor < rb.VarianteRotor;
+  });
 }
 
 bool RebuscarFrequencia(ContextoSelecao& x, int indiceCaixa) {
