@@ -67,6 +67,14 @@ iniciar_firebird() {
     return 1
   fi
   parar_firebird
+  # A server started by the package's init script holds the security database.
+  if _fb_ouvindo && [ -x /etc/init.d/firebird3.0 ]; then
+    _fb_sudo /etc/init.d/firebird3.0 stop >/dev/null 2>&1 || true
+  fi
+  if _fb_ouvindo; then
+    echo "firebird.sh: outro programa ocupa 127.0.0.1:$_FB_PORTA" >&2
+    return 1
+  fi
   _FB_SENHA_SYSDBA="$(_fb_senha)"
   export SELECAO_FB_SENHA="$(_fb_senha)"
   _fb_configurar

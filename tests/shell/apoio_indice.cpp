@@ -15,10 +15,26 @@ namespace fs = std::filesystem;
 
 void PrepararPastaPrograma(const PastaTemporaria& pasta) {
   std::ofstream(pasta / "tipo.txt") << "Brisatech\n2026.12\n";
-  fs::create_directories(pasta / "dados");
+  const fs::path dados = pasta / "dados";
+  fs::create_directories(dados);
   const fs::path origem = fs::path(SELECAO_PASTA_PROGRAMA) / "dados";
-  for (const char* nome : {"_pedidos.db", "tarsa.db"})
-    fs::copy_file(origem / nome, fs::path(pasta / "dados") / nome);
+  fs::copy_file(origem / "tarsa.db", dados / "tarsa.db");
+  if (fs::exists(origem / "_pedidos.db")) {
+    fs::copy_file(origem / "_pedidos.db", dados / "_pedidos.db");
+    return;
+  }
+  // The build's program folder was started once and its template became its
+  // index: an emptied copy of that index is the same template.
+  fs::copy_file(origem / "pedidos.db", dados / "_pedidos.db");
+  const QString conexao = QStringLiteral("modelo-pedidos");
+  {
+    QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", conexao);
+    b.setDatabaseName(QString::fromStdString((dados / "_pedidos.db").string()));
+    ASSERT_TRUE(b.open());
+    ASSERT_TRUE(QSqlQuery(b).exec("DELETE FROM pedidos"));
+    b.close();
+  }
+  QSqlDatabase::removeDatabase(conexao);
 }
 
 ProgramaDeTeste::ProgramaDeTeste(bool iniciarIndice) {
