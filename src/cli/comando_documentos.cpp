@@ -1,12 +1,17 @@
-// folha-dados, proposta: the datasheet and proposal PDFs of a selection file.
+// folha-dados, proposta, catalogo-pdf: the datasheet and proposal PDFs of a selection
+// file and the catalogue sheet of a model size.
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "cli/comandos.h"
 #include "cli/console.h"
+#include "documents/catalogo_pdf.h"
 #include "documents/folha_dados.h"
+#include "documents/graficos_documentos.h"
 #include "documents/proposta_pdf.h"
 #include "engine/arquivo_catalogo.h"
 #include "engine/catalogo.h"
@@ -43,6 +48,12 @@ std::string Destino(const QCommandLineParser& parser, const std::string& arquivo
                     const char* nome) {
   if (parser.isSet("saida")) return parser.value("saida").toStdString();
   return std::filesystem::path(arquivo).replace_filename(std::string(nome) + ".pdf").string();
+}
+
+// The charts are drawn into the program's temporary folder.
+void CriarPastaTemp(const Programa& p) {
+  std::error_code erro;
+  std::filesystem::create_directories(p.Pastas.Temp(), erro);
 }
 
 int Status(ResultadoGravacao r) {
@@ -84,10 +95,11 @@ int ComandoFolhaDados(const QStringList& argumentos) {
   } else {
     escolhidos = *entradas;
   }
+  CriarPastaTemp(p);
   DocumentoPdf doc(p);
   doc.ArquivoPdf = Destino(parser, arquivo, kNomeFolhaDados);
   doc.AbrirAoGravar = !parser.isSet("nao-abrir");
-  return Status(GerarFolhaDados(doc, escolhidos, parser.isSet("std"), nullptr));
+  return Status(GerarFolhaDados(doc, escolhidos, parser.isSet("std"), DesenharGraficoItem));
 }
 
 int ComandoProposta(const QStringList& argumentos) {
@@ -120,6 +132,63 @@ int ComandoProposta(const QStringList& argumentos) {
   doc.ArquivoPdf = Destino(parser, arquivo, kNomeProposta);
   doc.AbrirAoGravar = !parser.isSet("nao-abrir");
   return Status(GerarProposta(doc, opcoes, nullptr));
+}
+
+int ComandoCatalogoPdf(const QStringList& argumentos) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Grava a folha de catálogo (PDF) de um modelo e tamanho.");
+  parser.addOption({"modelo", "Designação do modelo (ex.: RLS, PDI, HVB).", "NOME"});
+  parser.addOption(
+      {"tamanho", "Tamanho como na lista do catálogo (diâmetro em mm; PDI: designação).", "D"});
+  parser.addOption({"rotacao",
+                    "Rotação das famílias axiais: 860, 1160, 1760, 3510, 720, 960, 1460 ou 2900.",
+                    "RPM", "1760"});
+  parser.addOption({"pas", "Pás do rotor HVB: 6, 9 ou 12.", "N", "12"});
+  parser.addOption(
+      {{"o", "saida"}, "PDF a gravar (sem ela, o primeiro nome livre da pasta temp).", "ARQUIVO"});
+  parser.addOption({"nao-abrir", "Não abre o PDF no visualizador."});
+  AdicionarOpcaoPasta(parser);
+  if (!Analisar(parser, argumentos)) return 2;
+  const int rotacao = parser.value("rotacao").toInt();
+  const int pas = parser.value("pas").toInt();
+  if (std::find(std::begin(kRotacoesCatalogo), std::end(kRotacoesCatalogo), rotacao) ==
+          std::end(kRotacoesCatalogo) ||
+      std::find(std::begin(kPasCatalogo), std::end(kPasCatalogo), pas) == std::end(kPasCatalogo)) {
+    Erro("--rotacao ou --pas fora das opções do catálogo.");
+    return 2;
+  }
+  InteracaoConsole ui;
+  Programa p(PastaPrograma(parser), ui);
+  try {
+    CarregarCatalogo(p.Catalogo, p.Pastas.Dados());
+  } catch (const ErroCatalogo& e) {
+    Erro(QString::fromStdString(e.what()));
+    return 1;
+  }
+  const std::string nome = parser.value("modelo").toUpper().toStdString();
+  int modelo = 0;
+  for (int m = 1; m <= kNumRegistrosModelos && modelo == 0; ++m)
+    if (p.Catalogo.Modelos[static_cast<std::size_t>(m - 1)].Nome.Valor() == nome) modelo = m;
+  if (modelo == 0) {
+    Erro(QString::fromStdString("modelo desconhecido: " + nome));
+    return 2;
+  }
+  FolhaCatalogo f;
+  f.Pas = pas;
+  f.Rotacao = rotacao;
+  for (const auto& t : EscolherModeloCatalogo(p.Catalogo, f, modelo))
+    if (t.Texto == parser.value("tamanho").toStdString()) f.Tamanho = t;
+  if (f.Tamanho.K == 0) {
+    Erro("tamanho não oferecido pelo modelo");
+    return 2;
+  }
+  CriarPastaTemp(p);
+  DocumentoPdf doc(p);
+  doc.AbrirAoGravar = !parser.isSet("nao-abrir");
+  const auto r =
+      GerarCatalogoPdf(doc, f, DesenharGraficoFolhaCatalogo, parser.value("saida").toStdString());
+  if (Status(r) == 0) Saida(QString::fromStdString(doc.ArquivoPdf + "\n"));
+  return Status(r);
 }
 
 }  // namespace selecao::cli

@@ -19,6 +19,7 @@ const Comando kComandos[] = {
     {"catalogo", "lista os modelos do catálogo com seus tamanhos", ComandoCatalogo},
     {"folha-dados", "grava a folha de dados (PDF) dos itens de uma seleção", ComandoFolhaDados},
     {"proposta", "grava a proposta (PDF) de uma seleção", ComandoProposta},
+    {"catalogo-pdf", "grava a folha de catálogo (PDF) de um modelo e tamanho", ComandoCatalogoPdf},
 };
 
 void MostrarUso() {

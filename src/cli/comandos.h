@@ -26,5 +26,6 @@ int ComandoGravar(const QStringList& argumentos);
 int ComandoCatalogo(const QStringList& argumentos);
 int ComandoFolhaDados(const QStringList& argumentos);
 int ComandoProposta(const QStringList& argumentos);
+int ComandoCatalogoPdf(const QStringList& argumentos);
 
 }  // namespace selecao::cli

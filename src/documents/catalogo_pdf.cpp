@@ -212,10 +212,11 @@ void BlocoDimensoes(DocumentoPdf& doc, const FolhaCatalogo& f) {
 }
 
 ResultadoGravacao GerarCatalogoPdf(DocumentoPdf& doc, FolhaCatalogo& f,
-                                   const DesenharGraficoCatalogo& desenhar) {
+                                   const DesenharGraficoCatalogo& desenhar,
+                                   const std::string& arquivo) {
   Programa& p = doc.Prog();
   doc.CabecalhoCatalogo = true;
-  doc.ArquivoPdf = NomeArquivoCatalogo(p);
+  doc.ArquivoPdf = arquivo.empty() ? NomeArquivoCatalogo(p) : arquivo;
   const bool axial = f.Hvb || f.Hvm;
   if (!AtualizarCatalogo(p, f) && axial) {
     doc.CabecalhoCatalogo = false;

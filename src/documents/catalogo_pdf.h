@@ -58,8 +58,10 @@ void BlocoDimensoes(DocumentoPdf& doc, const FolhaCatalogo& f);
 // Draws the sheet's chart into "curva0.png" of the temporary folder (the chart
 // layer's work); false when it could not.
 using DesenharGraficoCatalogo = std::function<bool(Programa& p, const FolhaCatalogo& f)>;
-// Writes and opens the catalogue PDF of the sheet.
+// Writes and opens the catalogue PDF of the sheet, under `arquivo` or, when empty,
+// under the first free catalogue name.
 ResultadoGravacao GerarCatalogoPdf(DocumentoPdf& doc, FolhaCatalogo& f,
-                                   const DesenharGraficoCatalogo& desenhar);
+                                   const DesenharGraficoCatalogo& desenhar,
+                                   const std::string& arquivo = "");
 
 }  // namespace selecao

@@ -1,0 +1,137 @@
+#include "documents/graficos_documentos.h"
+
+#include <QRect>
+#include <filesystem>
+#include <memory>
+
+#include "documents/grafico_axial.h"
+#include "documents/grafico_curvas.h"
+#include "documents/grafico_estilo.h"
+#include "engine/grafico_tabelas.h"
+#include "selection/erros.h"
+
+namespace selecao {
+
+namespace {
+
+constexpr const char* kTituloCatalogo = "Densidade = 1.205 kg/m³";
+constexpr double kDensidadeCatalogo = 1.205;
+
+// Family flags and the model's records as the model search loads them.
+EstadoBusca CarregarModeloDoGrafico(TCatalogo& cat, int modelo, int varianteHvb,
+                                    double diametroMm) {
+  const TModelo& m = cat.Modelos[static_cast<std::size_t>(modelo - 1)];
+  EstadoBusca b;
+  b.ModeloAtual = modelo;
+  b.FamiliaPDI = m.MarcaCatalogo59 != 0;
+  b.FamiliaPDIDX = m.Nome.Texto() == "PDIDX";
+  b.FamiliaHVB = m.Nome.Texto() == "HVB";
+  b.FamiliaHVM = m.Nome.Texto() == "HVM";
+  if (b.FamiliaPDI) {
+    CarregarPdi(cat, b.FamiliaPDIDX);
+    return b;
+  }
+  CarregarVentilador(cat, modelo);
+  if (b.FamiliaHVB) {
+    b.VarianteAtual = varianteHvb;
+    b.PrimeiroAngulo = varianteHvb == 3 ? 4 : 8;
+    CarregarVentilador(cat, RegistroVarianteHvb(cat, varianteHvb));
+    SelecionarCurvas(cat, varianteHvb);
+  } else if (b.FamiliaHVM) {
+    const bool segundo = diametroMm > 899;
+    SelecionarCurvasHvm(cat, diametroMm);
+    b.PrimeiroAngulo = segundo ? 8 : 4;
+    cat.Ventilador.DiamRef = segundo ? 1250 : 1000;
+    cat.Ventilador.RotRef = segundo ? 1470 : 1000;
+  }
+  return b;
+}
+
+int VarianteDasPas(int pas) { return pas == 6 ? 1 : pas == 9 ? 2 : 3; }
+
+}  // namespace
+
+void DesenharGraficoItem(Programa& p, int linha, int numero) {
+  const std::string arquivo = p.Pastas.Temp() + "curva" + std::to_string(numero) + ".png";
+  std::error_code erro;
+  std::filesystem::remove(arquivo, erro);  // never a chart of another item
+  const TItem item = p.Selecao.Item(linha);
+  RegistrarFontesGrafico(p.Pastas.Fontes());
+  try {
+    TCatalogo& cat = p.Catalogo;
+    const int variante =
+        item.VarianteRotor >= 1 && item.VarianteRotor <= 3 ? item.VarianteRotor : 3;
+    const EstadoBusca b =
+        CarregarModeloDoGrafico(cat, item.ModeloNum, variante, item.Ponto1.Diametro);
+    auto g = std::make_unique<GraficoCurvas>();
+    g->Contexto.IndiceDiametroGrafico = item.IndiceDiametro;
+    g->Contexto.DiametroGrafico = item.Ponto1.Diametro / 1000;
+    g->Contexto.ItemAtual = item;
+    g->Contexto.CorrecaoRuidoGrafico = item.Ponto1.Ruido.BaseRuido;
+    g->Contexto.DensidadeGrafico = item.Ponto1.DensOp;
+    g->Contexto.AnguloGrafico = item.AnguloPas;
+    const FonteGrafico fonte{cat, b};
+    CalcularCurvasRotacao(fonte, *g, item.AnguloPas, item.DiametroM, item.Ponto1.Rotacao);
+    GraficoDesempenho grafico(g->Tabelas);
+    grafico.DefinirAreaGrafico(nullptr, QRect(0, 0, kLadoGraficoFolha, kLadoGraficoFolha), false);
+    grafico.PastaTemp = p.Pastas.Temp();
+    grafico.NumeroGrafico = numero;
+    grafico.PrepararEscalasGrafico(item.AreaDescargaC);
+    grafico.DefinirPontoGrafico(QualPonto::Operacao, item.PontoFinal.Vazao, item.PontoFinal.PTotOp);
+    grafico.DesenharGrafico(true);
+  } catch (const ErroCatalogo& e) {
+    p.Ui.Status(e.what());
+  } catch (const ErroGrafico& e) {
+    p.Ui.Status(e.what());
+  } catch (const ErroEntradaSaida& e) {
+    p.Ui.Status(e.what());
+  }
+}
+
+bool DesenharGraficoFolhaCatalogo(Programa& p, const FolhaCatalogo& f) {
+  RegistrarFontesGrafico(p.Pastas.Fontes());
+  try {
+    TCatalogo& cat = p.Catalogo;
+    const int k = f.Tamanho.K;
+    const EstadoBusca b =
+        CarregarModeloDoGrafico(cat, f.Modelo, VarianteDasPas(f.Pas), f.DiametroGrafico * 1000);
+    auto g = std::make_unique<GraficoCurvas>();
+    g->Contexto.IndiceDiametroGrafico = k;
+    g->Contexto.DiametroGrafico = f.DiametroGrafico;
+    g->Contexto.DensidadeGrafico = kDensidadeCatalogo;
+    g->Contexto.ItemAtual.Densidade = kDensidadeCatalogo;
+    g->Contexto.LinhasIsoPotencia = g->Contexto.LinhasIsoRuido = true;
+    const QRect area(0, 0, kLarguraGraficoCatalogo, kAlturaGraficoCatalogo);
+    if (b.FamiliaHVB || b.FamiliaHVM) {
+      const DadosGraficoAxial dados =
+          PrepararGraficoAxial(cat, b.PrimeiroAngulo, g->Contexto, f.Rotacao);
+      GraficoAxial grafico(dados);
+      grafico.PastaTemp = p.Pastas.Temp();
+      grafico.NumeroGrafico = 0;
+      grafico.DesenharGraficoAxial(nullptr, area, true);
+      return true;
+    }
+    const FonteGrafico fonte{cat, b};
+    CalcularCurvasRotacao(fonte, *g, 0, f.DiametroGrafico, 0);
+    CalcularLinhasIsoPotencia(fonte, *g);
+    CalcularLinhasIsoRuido(fonte, *g);
+    GraficoDesempenho grafico(g->Tabelas);
+    grafico.DefinirAreaGrafico(nullptr, area, true);
+    grafico.Titulo = kTituloCatalogo;
+    grafico.PastaTemp = p.Pastas.Temp();
+    grafico.NumeroGrafico = 0;
+    grafico.PrepararEscalasGrafico(b.FamiliaPDI ? cat.Pdi.AreaDescarga[k - 1]
+                                                : cat.Ventilador.Diam[k - 1].AreaDescarga);
+    grafico.DesenharGrafico(true);
+    return true;
+  } catch (const ErroCatalogo& e) {
+    p.Ui.Status(e.what());
+  } catch (const ErroGrafico& e) {
+    p.Ui.Status(e.what());
+  } catch (const ErroEntradaSaida& e) {
+    p.Ui.Status(e.what());
+  }
+  return false;
+}
+
+}  // namespace selecao
