@@ -188,8 +188,7 @@ void TfPrincipal::CriarPaginas() {
   capa->setAlignment(Qt::AlignCenter);
   const QPixmap logo(QString::fromStdString(p_.Pastas.Doc() + "brisatech.png"));
   capa->setText(QStringLiteral("<div style='color:#1f3b5c'>%1<p style='font-size:26pt; "
-                               "font-weight:600'>Seleção de Ventiladores</p>"
-                               "<p style='font-size:11pt; color:#555'>Brisatech</p></div>")
+                               "font-weight:600'>Seleção de Ventiladores</p></div>")
                     .arg(logo.isNull() ? QString()
                                        : QStringLiteral("<img src='%1'>")
                                              .arg(QString::fromStdString(p_.Pastas.Doc() +

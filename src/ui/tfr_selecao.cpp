@@ -1,0 +1,711 @@
+#include "ui/tfr_selecao.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "configuration/acessorios.h"
+#include "documents/grafico_curvas.h"
+#include "documents/grafico_estilo.h"
+#include "engine/busca.h"
+#include "engine/desempenho.h"
+#include "engine/formatacao.h"
+#include "engine/motor.h"
+#include "engine/ruido.h"
+#include "engine/textos.h"
+#include "selection/grade_itens.h"
+#include "shell/bancos_locais.h"
+#include "ui/interacao_qt.h"
+#include "ui/tf_arranjos.h"
+#include "ui/tf_open_file.h"
+#include "ui/tf_principal.h"
+#include "ui/tf_sel_motor.h"
+#include "ui/tfr_dados.h"
+#include "ui/tfrm_tool_tip.h"
+
+namespace selecao::ui {
+
+// The engine's questions reach the user through the program's boxes, except the
+// arrangement question of the axial search, which is the arrangement dialog.
+class InteracaoSelecao : public Interacao {
+ public:
+  InteracaoSelecao(Interacao& base, TfArranjos*& arranjos) : base_(base), arranjos_(arranjos) {}
+
+  void Mensagem(const std::string& titulo, const std::string& texto) override {
+    base_.Mensagem(titulo, texto);
+  }
+  bool Pergunta(const std::string& titulo, const std::string& texto) override {
+    return base_.Pergunta(titulo, texto);
+  }
+  int Escolha(const std::string& titulo, const std::string& texto,
+              const std::vector<std::string>& botoes) override {
+    if (titulo != kTituloArranjo || !arranjos_ || !Busca)
+      return base_.Escolha(titulo, texto, botoes);
+    // Axial search: arrangement 3 (direct drive) or 5 (belts).
+    TfArranjos& d = *arranjos_;
+    d.FamiliaHVB = Busca->FamiliaHVB;
+    d.FamiliaHVM = Busca->FamiliaHVM;
+    d.MarcaArranjo = false;
+    d.ArranjoDisponivel = {false, false, true, false, true};
+    d.ArranjoEspecial = -1;
+    d.PrepararPolos(0);
+    const int r = d.Executar();
+    if (r != TfArranjos::kResultadoEscolha && r != TfArranjos::kResultadoOk) {
+      Cancelado = true;
+      return -1;
+    }
+    return d.ArranjoEscolhido == 3 ? 0 : 1;
+  }
+  std::optional<std::string> Entrada(const std::string& titulo, const std::string& rotulo,
+                                     const std::string& inicial) override {
+    return base_.Entrada(titulo, rotulo, inicial);
+  }
+  void Status(const std::string& texto) override { base_.Status(texto); }
+
+  const EstadoBusca* Busca = nullptr;
+  bool Cancelado = false;
+
+ private:
+  Interacao& base_;
+  TfArranjos*& arranjos_;
+};
+
+namespace {
+
+constexpr int kAlturaBotaoModelo = 30;
+// Colour of the motor cell of a motor power rounded beyond the motor table.
+const QColor kCorMotorArredondado(0xFF, 0x20, 0x20);
+const QColor kCorCreme(0xFF, 0xFB, 0xF0);
+const QColor kCorFixa(0xF0, 0xF0, 0xF0);
+
+QString TextoCelula(const std::string& t) { return TextoTela(t); }
+
+}  // namespace
+
+TfrSelecao::TfrSelecao(Programa& p, TfrDados* dados, QWidget* parent)
+    : QWidget(parent), p_(p), dados_(dados) {
+  setObjectName("frSelecao");
+  fArranjos = new TfArranjos(
+      p_.Ui, p_.Pastas.Programa + "imagens" + kSeparador + "arranjos" + kSeparador, this);
+  fSelMotor = new TfSelMotor(p_.Catalogo, this);
+  frmToolTip = new TfrmToolTip(this);
+  ui_ = std::make_unique<InteracaoSelecao>(p_.Ui, fArranjos);
+  motor_ = std::make_unique<MotorSelecao>(p_.Catalogo, *ui_);
+  ui_->Busca = &motor_->Contexto().Sel.Busca;
+  CriarControles();
+  if (dados_) {
+    connect(dados_->sg, &QTableWidget::currentCellChanged, this,
+            [this](int r, int, int rAntes, int) {
+              if (r != rAntes) LinhaDadosMudou(r + 1);
+            });
+  }
+}
+
+TfrSelecao::~TfrSelecao() = default;
+
+ContextoSelecao& TfrSelecao::Engine() { return motor_->Contexto(); }
+
+void TfrSelecao::CriarControles() {
+  auto* geral = new QVBoxLayout(this);
+  geral->setContentsMargins(2, 2, 2, 2);
+  geral->setSpacing(2);
+
+  fp = new QWidget(this);
+  fp->setObjectName("fp");
+  fp->setFixedHeight(2 * kAlturaBotaoModelo);
+  fp->installEventFilter(this);
+  geral->addWidget(fp);
+
+  auto* corpo = new QHBoxLayout;
+  corpo->setSpacing(4);
+  geral->addLayout(corpo, 1);
+
+  pnSelecao = new QWidget(this);
+  pnSelecao->setObjectName("pnSelecao");
+  auto* ls = new QVBoxLayout(pnSelecao);
+  ls->setContentsMargins(0, 0, 0, 0);
+  ls->setSpacing(2);
+  sgSel = new QTableWidget(kLinhasGradeSelecao, 1, pnSelecao);
+  sgSel->setObjectName("sgSel");
+  sgSel->horizontalHeader()->setVisible(false);
+  sgSel->verticalHeader()->setVisible(false);
+  sgSel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  sgSel->verticalHeader()->setDefaultSectionSize(35);
+  sgSel->horizontalHeader()->setDefaultSectionSize(74);
+  sgSel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sgSel->setSelectionMode(QAbstractItemView::SingleSelection);
+  sgSel->setWordWrap(true);
+  sgSel->setStyleSheet(
+      QStringLiteral("QTableWidget { alternate-background-color: %1; }").arg(kCorCreme.name()));
+  sgSel->setAlternatingRowColors(true);
+  sgSel->setColumnWidth(0, 78);
+  ls->addWidget(sgSel, 1);
+
+  auto* comandos = new QHBoxLayout;
+  comandos->setSpacing(3);
+  const auto botao = [&](QPushButton*& b, const char* nome, const char* texto, const char* dica) {
+    b = new QPushButton(QString::fromUtf8(texto), pnSelecao);
+    b->setObjectName(nome);
+    b->setToolTip(QString::fromUtf8(dica));
+    b->setAutoDefault(false);
+    comandos->addWidget(b);
+  };
+  botao(btSeleciona, "btSeleciona", "Selecionar", "Seleciona item atual");
+  botao(btRendimento, "btRendimento", "Rend.", "Posiciona item de melhor rendimento");
+  botao(btRotacao, "btRotacao", "Nova Rot.", "Nova rotação do motor");
+  botao(btVoltar, "btVoltar", "Rot.Calc.", "Nova rotação do motor");
+  cbLWA = new QComboBox(pnSelecao);
+  cbLWA->setObjectName("cbLWA");
+  for (const char* d : TextosDistanciaLpA()) cbLWA->addItem(QString::fromUtf8(d));
+  cbLWA->setToolTip("Distância (pressão sonora)");
+  comandos->addWidget(cbLWA);
+  cbFreq = new QComboBox(pnSelecao);
+  cbFreq->setObjectName("cbFreq");
+  cbFreq->addItems({"50 Hz", "60 Hz"});
+  cbFreq->setCurrentIndex(1);
+  cbFreq->setToolTip("Frequência do motor");
+  comandos->addWidget(cbFreq);
+  botao(btMotor, "btMotor", "Mot.Esp.", "Motor especial");
+  comandos->addStretch(1);
+  ls->addLayout(comandos);
+
+  Label1 = new QLabel("  ¹Pressão sonora no duto de aspiração ou descarga.", pnSelecao);
+  Label1->setObjectName("Label1");
+  QFont fi = Label1->font();
+  fi.setItalic(true);
+  Label1->setFont(fi);
+  ls->addWidget(Label1);
+  corpo->addWidget(pnSelecao, 1);
+
+  pnGrp = new QWidget(this);
+  pnGrp->setObjectName("pnGrp");
+  auto* lg = new QVBoxLayout(pnGrp);
+  lg->setContentsMargins(0, 0, 0, 0);
+  lg->setSpacing(1);
+  lbCliqueGrp = new QLabel("Clique no gráfico para aumentar", pnGrp);
+  lbCliqueGrp->setObjectName("lbCliqueGrp");
+  lbCliqueGrp->setAlignment(Qt::AlignCenter);
+  QFont fb = lbCliqueGrp->font();
+  fb.setBold(true);
+  lbCliqueGrp->setFont(fb);
+  lbCliqueGrp->setVisible(false);
+  imGrp = new QLabel(pnGrp);
+  imGrp->setObjectName("imGrp");
+  imGrp->setAlignment(Qt::AlignCenter);
+  imGrp->setMinimumSize(120, 120);
+  imGrp->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  imGrp->setStyleSheet("background: white;");
+  imGrp->installEventFilter(this);
+  lbPos = new QLabel(pnGrp);
+  lbPos->setObjectName("lbPos");
+  lbPos->setAlignment(Qt::AlignCenter);
+  lg->addWidget(lbCliqueGrp);
+  lg->addWidget(imGrp, 1);
+  lg->addWidget(lbPos);
+  corpo->addWidget(pnGrp);
+
+  connect(btSeleciona, &QPushButton::clicked, this, &TfrSelecao::btSelecionaClick);
+  connect(btRendimento, &QPushButton::clicked, this, &TfrSelecao::btRendimentoClick);
+  connect(btRotacao, &QPushButton::clicked, this, &TfrSelecao::btRotacaoClick);
+  connect(btVoltar, &QPushButton::clicked, this, &TfrSelecao::btVoltarClick);
+  connect(btMotor, &QPushButton::clicked, this, &TfrSelecao::btMotorClick);
+  connect(cbFreq, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbFreqChange);
+  connect(cbLWA, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbLWAChange);
+  connect(sgSel, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+    if (r >= 1 && c >= 1) sgSelSelection(c);
+  });
+  connect(sgSel, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (r == 0 || c == 0) sgSelHeaderClick(r, c);
+  });
+
+  ReiniciarFrame();
+}
+
+void TfrSelecao::DefinirCelula(int linha, int coluna, const std::string& texto) {
+  QTableWidgetItem* it = sgSel->item(linha, coluna);
+  if (!it) {
+    it = new QTableWidgetItem;
+    it->setTextAlignment(Qt::AlignCenter);
+    if (linha == 0 || coluna == 0) it->setBackground(kCorFixa);
+    // Sizes of candidate columns are written in "Times New Roman".
+    if (linha == 0 && coluna >= 1) {
+      QFont f("Times New Roman");
+      f.setBold(true);
+      it->setFont(f);
+    }
+    sgSel->setItem(linha, coluna, it);
+  }
+  it->setText(TextoCelula(texto));
+}
+
+std::string TfrSelecao::Celula(int linha, int coluna) const {
+  const QTableWidgetItem* it = sgSel->item(linha, coluna);
+  if (!it) return {};
+  QString t = it->text();
+  t.replace("\n", "\r\n");
+  return t.toStdString();
+}
+
+void TfrSelecao::ReiniciarFrame() {
+  const int idx = std::clamp(p_.Selecao.Cabecalho.DistanciaIdx, 0, 7);
+  Engine().Busca().DistanciaAtualIdx = idx + 1;
+  AtualizandoSel = true;
+  cbLWA->setCurrentIndex(idx);
+  cbFreq->setCurrentIndex(1);
+  AtualizandoSel = false;
+  for (int r = 1; r < kLinhasGradeSelecao; ++r)
+    DefinirCelula(r, 0, TituloLinhaSelecao(r, TextosDistanciaLpA()[static_cast<std::size_t>(idx)]));
+  LimparCandidatos();
+}
+
+void TfrSelecao::PrepararFrame() {
+  const int idx = std::clamp(Engine().Busca().DistanciaAtualIdx - 1, 0, 7);
+  AtualizandoSel = true;
+  cbLWA->setCurrentIndex(idx);
+  AtualizandoSel = false;
+  for (int r = 1; r < kLinhasGradeSelecao; ++r)
+    DefinirCelula(r, 0, TituloLinhaSelecao(r, TextosDistanciaLpA()[static_cast<std::size_t>(idx)]));
+  CriarBotoesModelo();
+  if (p_.Selecao.NumItens() > 0 && !mostrandoItem_) LimparCandidatos();
+}
+
+void TfrSelecao::LimparCandidatos() {
+  sgSel->setColumnCount(1);
+  DefinirCelula(0, 0, "");
+  for (QPushButton* b : {btSeleciona, btRendimento, btRotacao, btVoltar}) b->setEnabled(false);
+  cbLWA->setEnabled(false);
+  cbFreq->setEnabled(false);
+  btMotor->setVisible(false);
+  LimparGrafico();
+  linhaBusca_ = 0;
+  mostrandoItem_ = false;
+}
+
+void TfrSelecao::CriarBotoesModelo() {
+  if (BotoesModelo.empty()) {
+    for (int n : ModelosOferecidos(p_.Catalogo)) {
+      const TModelo& m = p_.Catalogo.Modelos[static_cast<std::size_t>(n - 1)];
+      auto* b = new QPushButton(QString::fromStdString(m.Nome.Valor()), fp);
+      b->setObjectName(QStringLiteral("btModelo%1").arg(n));
+      b->setProperty("modelo", n);
+      b->setProperty("dica", QString::fromStdString(m.Descricao.Valor()));
+      b->setAutoDefault(false);
+      b->installEventFilter(this);
+      connect(b, &QPushButton::clicked, this, [this, n] { btModeloClick(n); });
+      b->show();
+      BotoesModelo.push_back(b);
+    }
+  }
+  fpResize();
+}
+
+void TfrSelecao::fpResize() {
+  const int v = std::max(1, p_.Catalogo.NumModelos - p_.Catalogo.NumSemBotao);
+  const int h = (v + 1) / 2;
+  const int largura = fp->width() / h;
+  for (std::size_t i = 0; i < BotoesModelo.size(); ++i) {
+    const int col = static_cast<int>(i) % h;
+    const int lin = static_cast<int>(i) / h;
+    BotoesModelo[i]->setGeometry(col * largura, lin * kAlturaBotaoModelo, largura,
+                                 kAlturaBotaoModelo);
+  }
+}
+
+void TfrSelecao::pnGrpResize() {
+  const int lado = std::max(160, pnSelecao->height());
+  pnGrp->setFixedWidth(std::min(lado, width() / 2));
+  if (graficoMostrado_) DesenharGraficoCandidato(colunaGrafico_);
+}
+
+void TfrSelecao::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  pnGrpResize();
+}
+
+bool TfrSelecao::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == fp && evento->type() == QEvent::Resize) {
+    fpResize();
+  } else if (objeto == imGrp && evento->type() == QEvent::MouseButtonRelease) {
+    imGrpClick();
+  } else if (auto* b = qobject_cast<QPushButton*>(objeto); b && b->parent() == fp) {
+    if (evento->type() == QEvent::Enter) btMouseEnter(b);
+    if (evento->type() == QEvent::Leave) btMouseLeave();
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void TfrSelecao::btMouseEnter(QPushButton* b) {
+  const int n = b->property("modelo").toInt();
+  const TModelo& m = p_.Catalogo.Modelos[static_cast<std::size_t>(n - 1)];
+  const QString figura =
+      QString::fromStdString(p_.Pastas.Programa + "imagens" + kSeparador + "modelos" + kSeparador +
+                             std::to_string(m.Imagem) + ".png");
+  frmToolTip->Mostrar(b->text() + " - " + b->property("dica").toString(), figura,
+                      b->mapToGlobal(QPoint(0, b->height())));
+}
+
+void TfrSelecao::btMouseLeave() { frmToolTip->hide(); }
+
+int TfrSelecao::ItemAtual() const { return dados_ ? dados_->LinhaAtual() : 0; }
+
+int TfrSelecao::ColunaAtual() const {
+  const int c = sgSel->currentColumn();
+  return c >= 1 && c < sgSel->columnCount() ? c : 0;
+}
+
+void TfrSelecao::LinhaDadosMudou(int linha) {
+  // Candidates belong to the duty of the item they were searched for: another
+  // item without a fan starts from an empty grid.
+  if (linha == linhaBusca_ || !ComResultado()) return;
+  const TSelecao& s = p_.Selecao;
+  const bool comVentilador =
+      linha >= 1 && linha < s.Alocados() &&
+      (s.Item(linha).Estado == kItemSelecionado || s.Item(linha).Estado == kItemValoresEditados);
+  if (!comVentilador) LimparCandidatos();
+}
+
+void TfrSelecao::btModeloClick(int numero) {
+  TSelecao& s = p_.Selecao;
+  const int linha = ItemAtual();
+  if (linha <= 0 || linha >= s.Alocados()) {
+    p_.Ui.Erro(kMensagemSemItemAtual);
+    return;
+  }
+  {
+    TItem& item = s.Item(linha);
+    if (item.Estado == kItemSelecionado || item.Estado == kItemValoresEditados) {
+      if (!p_.Ui.Pergunta(kTituloDados, kPerguntaItemCalculado)) return;
+      // The row loses its results.
+      for (int c : {int(kColModelo), int(kColVelocidade), int(kColRotacao), int(kColRendimento),
+                    int(kColPotOp), int(kColPotStd), int(kColMotor), int(kColRuido)})
+        if (QTableWidgetItem* it = dados_->sg->item(linha - 1, c)) it->setText("");
+    } else if (item.Estado == kItemNovo) {
+      // A row changed since the last validation is validated again first.
+      if (!dados_->ValidarGrade(true)) return;
+    }
+  }
+  const int linhaItem = ItemAtual();
+  if (linhaItem <= 0 || linhaItem >= s.Alocados()) return;
+  TItem& item = s.Item(linhaItem);
+  item.Estado = 1;
+  LimparCandidatos();
+  p_.Ui.Status("");
+  AtualizandoSel = true;
+  cbFreq->setCurrentIndex(1);
+  AtualizandoSel = false;
+
+  const TModelo& m = p_.Catalogo.Modelos[static_cast<std::size_t>(numero - 1)];
+  designacao_ = m.Nome.Valor();
+  ContextoSelecao& x = Engine();
+  x.ModoAltitude = s.ModoAltitude;
+  ui_->Cancelado = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = BuscarModelo(x, item, numero, designacao_);
+  QApplication::restoreOverrideCursor();
+  if (ui_->Cancelado) return;
+  const EstadoBusca& b = x.Busca();
+  if (!ok) {
+    const auto cel = [&](int c) {
+      const QTableWidgetItem* it = dados_->sg->item(linhaItem - 1, c);
+      return it ? it->text().toStdString() : std::string();
+    };
+    p_.Ui.Erro(TextoBuscaSemCandidatos(
+        {cel(kColVazao), cel(kColPressao), cel(kColTemperatura), cel(kColAltitude)},
+        s.ModoAltitude));
+    return;
+  }
+  const bool axial = b.FamiliaHVB || b.FamiliaHVM;
+  cbFreq->setEnabled(axial && b.AcoplamentoDireto);
+  btRotacao->setEnabled(!(axial && b.AcoplamentoDireto));
+  btSeleciona->setEnabled(true);
+  btRendimento->setEnabled(true);
+  cbLWA->setEnabled(true);
+
+  const std::string nome = b.FamiliaPDI ? "PDI" : designacao_;
+  item.Modelo.Definir(nome);
+  item.ModeloDoc.Definir(m.Tipo.Valor());
+  linhaBusca_ = linhaItem;
+  MostrarCandidatos();
+}
+
+void TfrSelecao::MostrarCandidatos() {
+  const EstadoBusca& b = Engine().Busca();
+  sgSel->setColumnCount(1);
+  DefinirCelula(0, 0, b.FamiliaPDI ? "PDI" : designacao_);
+  int n = 0;
+  while (Engine().C().Valido(n + 1)) ++n;
+  sgSel->setColumnCount(1 + n);
+  for (int c = 1; c <= n; ++c) PreencherColuna(c);
+  btRendimentoClick();
+}
+
+void TfrSelecao::PreencherColuna(int c) {
+  const ListaCandidatos& lista = Engine().C();
+  const bool configurado = lista.Ler(1).Estado == kItemValoresEditados;
+  const ColunaCandidato col =
+      PreencherColunaCandidato(lista.Ler(c), configurado, sgSel->columnCount() > 2);
+  for (int r = 0; r < kLinhasGradeSelecao; ++r)
+    DefinirCelula(r, c, col.Celulas[static_cast<std::size_t>(r)]);
+  sgSel->item(kLinhaMotor, c)
+      ->setForeground(col.MotorVermelho ? QBrush(kCorMotorArredondado) : QBrush());
+}
+
+void TfrSelecao::btRendimentoClick() {
+  const int n = sgSel->columnCount() - 1;
+  std::vector<double> rendimentos;
+  for (int c = 1; c <= n; ++c)
+    rendimentos.push_back(PreencherColunaCandidato(Engine().C().Ler(c), false, n > 1).Rendimento);
+  const int coluna = n >= 1 ? ColunaMelhorRendimento(rendimentos) : 0;
+  if (coluna == sgSel->currentColumn() && sgSel->currentRow() == kLinhaRendimento && coluna >= 1)
+    sgSelSelection(coluna);
+  else
+    sgSel->setCurrentCell(kLinhaRendimento, coluna);
+}
+
+void TfrSelecao::sgSelSelection(int coluna) {
+  const TSelecao& s = p_.Selecao;
+  const int linha = ItemAtual();
+  const bool temItem = linha >= 1 && linha < s.Alocados();
+  const int estado = temItem ? s.Item(linha).Estado : 0;
+  btMotor->setVisible(estado == kItemSelecionado || estado == kItemValoresEditados);
+  if (estado == kItemValoresEditados) return;
+  if (coluna < 1 || !Engine().C().Valido(coluna)) return;
+  DesenharGraficoCandidato(coluna);
+}
+
+void TfrSelecao::LimparGrafico() {
+  graficoMostrado_ = false;
+  colunaGrafico_ = 0;
+  imGrp->clear();
+  lbCliqueGrp->setVisible(false);
+  lbPos->clear();
+}
+
+// The performance chart of candidate c drawn into imGrp.
+void TfrSelecao::DesenharGraficoCandidato(int c) {
+  ContextoSelecao& x = Engine();
+  try {
+    PrepararGraficoCandidato(x, p_.Grafico, c);
+  } catch (const ErroGrafico& e) {
+    LimparGrafico();
+    p_.Ui.Erro(e.what());
+    return;
+  }
+  RegistrarFontesGrafico(p_.Pastas.Fontes());
+  const TItem& cand = x.C().Ler(c);
+  const TPonto& ponto = PontoDoGrafico(cand);
+  const QSize tamanho = imGrp->size().boundedTo(QSize(4000, 4000)).expandedTo(QSize(120, 120));
+  GraficoDesempenho grafico(p_.Grafico.Tabelas);
+  grafico.DefinirAreaGrafico(nullptr, QRect(QPoint(0, 0), tamanho), false);
+  grafico.PrepararEscalasGrafico(cand.AreaDescargaC);
+  grafico.DefinirPontoGrafico(QualPonto::Operacao, ponto.Vazao, ponto.PTotOp);
+  if (cand.UsaNovaRotacao)
+    grafico.DefinirPontoGrafico(QualPonto::Segundo, cand.Ponto2.Vazao, cand.Ponto2.PTotOp);
+  imGrp->setPixmap(QPixmap::fromImage(grafico.Renderizar()));
+  graficoMostrado_ = true;
+  colunaGrafico_ = c;
+  lbPos->setText(QString::fromStdString(Celula(0, c)));
+  lbCliqueGrp->setVisible(true);
+}
+
+void TfrSelecao::btRotacaoClick() {
+  const int c = ColunaAtual();
+  if (c < 1 || !Engine().C().Valido(c)) return;
+  const auto n = PerguntarNovaRotacao(p_.Ui, Engine().C().Ler(c));
+  if (!n) return;
+  NovaRotacao(Engine(), c, *n);
+  PreencherColuna(c);
+  btVoltar->setEnabled(true);
+  sgSelSelection(c);
+  sgSel->setFocus();
+}
+
+void TfrSelecao::btVoltarClick() {
+  const int c = ColunaAtual();
+  if (c < 1 || !Engine().C().Valido(c)) return;
+  Engine().C()[c].UsaNovaRotacao = false;
+  PreencherColuna(c);
+  cbLWA->setEnabled(true);
+  sgSelSelection(c);
+  sgSel->setFocus();
+}
+
+void TfrSelecao::cbFreqChange(int indice) {
+  if (AtualizandoSel || indice < 0) return;
+  ContextoSelecao& x = Engine();
+  if (!RebuscarFrequencia(x, indice)) {
+    const int linha = linhaBusca_;
+    LimparCandidatos();
+    linhaBusca_ = linha;
+    p_.Ui.Erro(kMensagemNenhumModeloAtende);
+    return;
+  }
+  MostrarCandidatos();
+}
+
+void TfrSelecao::cbLWAChange(int indice) {
+  if (AtualizandoSel || indice < 0) return;
+  MudarDistanciaCandidatos(Engine(), indice);
+  for (int c = 1; c < sgSel->columnCount(); ++c)
+    if (Engine().C().Valido(c)) PreencherColuna(c);
+  DefinirCelula(kLinhaRuido, 0,
+                TituloLinhaSelecao(kLinhaRuido, TextoDistancia(DistanciaLpA(indice + 1))));
+}
+
+void TfrSelecao::btSelecionaClick() {
+  const int c = ColunaAtual();
+  TSelecao& s = p_.Selecao;
+  const int linha = ItemAtual();
+  if (c < 1 || mostrandoItem_ || linha != linhaBusca_ || linha < 1 || linha >= s.Alocados() ||
+      !Engine().C().Valido(c))
+    return;
+  ContextoSelecao& x = Engine();
+  const bool ok = PrepararAceitacao(x, c, [this](const PedidoArranjo& pedido) {
+    TfArranjos& d = *fArranjos;
+    d.FamiliaHVB = pedido.FamiliaHVB;
+    d.FamiliaHVM = pedido.FamiliaHVM;
+    d.MarcaArranjo = pedido.MarcaArranjo;
+    d.ArranjoDisponivel = pedido.Disponivel;
+    d.ArranjoEspecial = pedido.Especial;
+    d.PrepararPolos(pedido.DiametroPolos);
+    const int r = d.Executar();
+    if (r != TfArranjos::kResultadoOk && r != TfArranjos::kResultadoEscolha)
+      return std::optional<RespostaArranjo>();
+    return std::optional<RespostaArranjo>(RespostaArranjo{
+        d.ArranjoEscolhido, d.AcionamentoDireto, d.IndiceFrequencia() + 1, d.IndicePolos()});
+  });
+  if (!ok) {
+    // The candidate may have been recomputed at its duty.
+    if (x.C().Valido(c)) PreencherColuna(c);
+    return;
+  }
+  const auto acessorios = [this](TItem& item) {
+    AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, p_), p_.Catalogo, item);
+  };
+  dados_->MostrarResultado(linha, x.C().Ler(c), acessorios);
+  CompletarDadosMotor(p_.Catalogo, s.Item(linha));
+  LimparGrafico();
+  // The candidates were used: the grid is emptied.
+  LimparCandidatos();
+  if (linha < dados_->Linhas() - 1) {
+    dados_->PosicionarCursor(linha + 1, kColRef);
+    dados_->sg->setFocus();
+  } else {
+    MostrarVentiladorItem(linha);
+  }
+  dados_->AtualizarBotoes(ItemAtual());
+}
+
+void TfrSelecao::MostrarVentiladorItem(int item) {
+  const TSelecao& s = p_.Selecao;
+  if (item < 1 || item >= s.Alocados()) return;
+  const TItem& it = s.Item(item);
+  if (it.Estado != kItemSelecionado && it.Estado != kItemValoresEditados) return;
+  LimparCandidatos();
+  ContextoSelecao& x = Engine();
+  TItem& cand = x.C()[1];
+  cand = it;
+  x.C().Liberar(2);
+  // The grid shows the fan as a valid candidate; the item keeps its own state.
+  const bool configurado = it.Estado == kItemValoresEditados;
+  cand.Estado = kCandidatoValido;
+  sgSel->setColumnCount(2);
+  DefinirCelula(0, 0, it.Modelo.Valor());
+  const ColunaCandidato col = PreencherColunaCandidato(cand, configurado, false);
+  for (int r = 0; r < kLinhasGradeSelecao; ++r)
+    DefinirCelula(r, 1, col.Celulas[static_cast<std::size_t>(r)]);
+  sgSel->item(kLinhaMotor, 1)
+      ->setForeground(col.MotorVermelho ? QBrush(kCorMotorArredondado) : QBrush());
+  if (configurado) cand.Estado = kItemValoresEditados;
+  mostrandoItem_ = true;
+  linhaBusca_ = item;
+  btMotor->setVisible(true);
+  if (sgSel->currentColumn() == 1 && sgSel->currentRow() == kLinhaRendimento)
+    sgSelSelection(1);
+  else
+    sgSel->setCurrentCell(kLinhaRendimento, 1);
+}
+
+void TfrSelecao::btMotorClick() {
+  TSelecao& s = p_.Selecao;
+  const int linha = ItemAtual();
+  if (linha < 1 || linha >= s.Alocados()) return;
+  TItem& item = s.Item(linha);
+  if (item.Estado != kItemSelecionado && item.Estado != kItemValoresEditados) return;
+  const TPonto& ponto = PontoEmVigor(item);
+  const auto escolha = fSelMotor->Escolher(ponto.FreqIdx, ponto.Polos, ponto.MotorCV);
+  if (!escolha) return;
+  EscolherMotorEspecial(p_.Catalogo, item, escolha);
+  ReconstruirTextosMotor(item);
+  dados_->AtualizarMotor(linha);
+  MarcarAlterado(s, true);
+  MostrarVentiladorItem(linha);
+}
+
+void TfrSelecao::sgSelHeaderClick(int linha, int coluna) {
+  if (linha == 0 && coluna == 0) {
+    std::vector<std::vector<std::string>> linhas;
+    for (int r = 0; r < sgSel->rowCount(); ++r) {
+      std::vector<std::string> l;
+      for (int c = 0; c < sgSel->columnCount(); ++c) l.push_back(Celula(r, c));
+      linhas.push_back(std::move(l));
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(TextoPlanilha(linhas)));
+    p_.Ui.Mensagem(kTituloPrograma, kMensagemPlanilhaCopiada);
+    return;
+  }
+  if (linha == 0) {
+    sgSel->setCurrentCell(std::max(1, sgSel->currentRow()), coluna);
+  } else {
+    const int c =
+        sgSel->currentColumn() >= 1 ? sgSel->currentColumn() : (sgSel->columnCount() > 1 ? 1 : 0);
+    sgSel->setCurrentCell(linha, c);
+  }
+}
+
+void TfrSelecao::imGrpClick() {
+  if (graficoMostrado_ && AoClicarGrafico) AoClicarGrafico();
+}
+
+void TfrSelecao::FiltroPas(int indice) {
+  EstadoBusca& b = Engine().Busca();
+  if (indice >= 1 && indice <= 3) {
+    b.VarianteMin = indice;
+    b.VarianteMax = indice;
+  } else {
+    b.VarianteMin = 1;
+    b.VarianteMax = 3;
+  }
+}
+
+void InstalarEtapaSelecao(TfPrincipal& janela) {
+  Programa& p = janela.Prog();
+  auto* frame = new TfrSelecao(p, janela.Dados());
+  janela.DefinirFrameSelecao(frame);
+  auto* abrir = new TfOpenFile(p, &janela);
+  GanchosPrincipal& g = janela.Ganchos;
+  g.ReiniciarSelecao = [frame] { frame->ReiniciarFrame(); };
+  g.PrepararSelecao = [frame] { frame->PrepararFrame(); };
+  g.SelecaoComResultado = [frame] { return frame->ComResultado(); };
+  g.MostrarVentiladorItem = [frame](int item) { frame->MostrarVentiladorItem(item); };
+  g.FiltroPas = [frame](int i) { frame->FiltroPas(i); };
+  g.DialogoAbertura = [abrir]() -> std::optional<EscolhaAbertura> {
+    abrir->Preparar();
+    if (abrir->exec() != QDialog::Accepted) return std::nullopt;
+    return EscolhaAbertura{abrir->Id, abrir->ArquivoAtual};
+  };
+  // The enlarged chart is shown by the chart page when the program has one.
+  frame->AoClicarGrafico = [&janela] {
+    QWidget* pagina = janela.Pagina(kPaginaGrafico);
+    if (pagina && pagina->layout() && pagina->layout()->count() > 0)
+      janela.MostrarPagina(kPaginaGrafico);
+  };
+}
+
+}  // namespace selecao::ui
