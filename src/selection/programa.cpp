@@ -1,5 +1,6 @@
 #include "selection/programa.h"
 
+#include "engine/textos.h"
 #include "selection/erros.h"
 
 namespace selecao {
@@ -40,6 +41,7 @@ bool IniciarConfiguracao(Programa& p) {
 AjustesCarga AjustesCargaDoPrograma(const Programa& p) {
   AjustesCarga a;
   for (const auto& m : p.Catalogo.Modelos) a.NomesModelos.push_back(m.Nome.Valor());
+  a.ReconstruirTextosMotor = ReconstruirTextosMotor;
   return a;
 }
 
