@@ -248,7 +248,7 @@ class DesenhoAxial {
 }  // namespace
 
 QImage GraficoAxial::Renderizar(QSize tamanho) {
-  QImage imagem(tamanho, QImage::Format_ARGB32);
+  QImage imagem(tamanho, QImage::Format_ARGB32_Premultiplied);
   imagem.fill(Qt::white);
   DesenhoAxial(d_, imagem).Desenhar();
   return imagem;

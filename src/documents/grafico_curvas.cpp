@@ -41,7 +41,7 @@ void GraficoDesempenho::DefinirPontoGrafico(QualPonto qual, double vazao, double
 }
 
 QImage GraficoDesempenho::Renderizar() {
-  QImage imagem(tamanho_, QImage::Format_ARGB32);
+  QImage imagem(tamanho_, QImage::Format_ARGB32_Premultiplied);
   imagem.fill(Qt::white);
   resumo_ = ResumoGrafico{};
   EntradaDesenho e{t_,

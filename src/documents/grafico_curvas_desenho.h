@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRegion>
 #include <string>
 
 #include "documents/grafico_curvas.h"
@@ -46,12 +47,12 @@ class DesenhoCurvas {
   void GradePressao();
   void MascaraPressao();
   void GradeVazao();
-  void ApagarSobreCurvas(QPainter& camada);
+  QRegion RegiaoGradeVazao() const;
   void MarcaDagua();
   void CaixaTitulo();
   void SubdivisoesPressao(double lo, double hi);
   // Minor flow lines between lo and hi; returns nothing, updates the label edge.
-  void SubdivisoesVazao(QPainter& camada, TextoGrafico& texto, double lo, double hi, bool rotulos,
+  void SubdivisoesVazao(QPainter& pintor, TextoGrafico& texto, double lo, double hi, bool rotulos,
                         double& bordaRotulo);
   int NumeroSubdivisoes(double fracao) const;
 

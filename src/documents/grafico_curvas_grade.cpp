@@ -2,6 +2,7 @@
 // performance chart.
 
 #include <QPolygonF>
+#include <QRegion>
 #include <QString>
 #include <cmath>
 
@@ -86,13 +87,13 @@ void DesenhoCurvas::MascaraPressao() {
 }
 
 void DesenhoCurvas::GradeVazao() {
-  QImage camada(imagem_.size(), QImage::Format_ARGB32_Premultiplied);
-  camada.fill(Qt::transparent);
-  QPainter c(&camada);
-  c.setRenderHint(QPainter::Antialiasing);
-  c.setRenderHint(QPainter::TextAntialiasing);
-  TextoGrafico texto(c);
-  texto.DefinirFonte(texto_.Altura(), true);
+  // Drawn through a clip that leaves out the area above the fastest curve: the same
+  // picture as a transparent layer with that polygon erased, without a second bitmap.
+  p_.save();
+  p_.setClipRegion(RegiaoGradeVazao());
+  p_.setRenderHint(QPainter::Antialiasing, false);
+  QPainter& c = p_;
+  TextoGrafico& texto = texto_;
 
   const int e0 = static_cast<int>(std::trunc(logVazaoMin_));
   const int e1 = static_cast<int>(std::trunc(logVazaoMax_));
@@ -129,23 +130,17 @@ void DesenhoCurvas::GradeVazao() {
       anterior = v;
     }
   }
-  ApagarSobreCurvas(c);
-  c.end();
-  p_.drawImage(0, 0, camada);
+  p_.restore();
 }
 
 // Vertical lines show below the fastest speed curve and right of position line 1.
-void DesenhoCurvas::ApagarSobreCurvas(QPainter& camada) {
+QRegion DesenhoCurvas::RegiaoGradeVazao() const {
   const int n = t_.NumRotacoesCurva;
   QPolygonF area;
   area << Ponto(1, 1) << Ponto(1, n);
   for (int i = 1; i <= kPosicoesCurva; ++i) area << Ponto(i, n);
   area << QPointF(Ponto(19, n).x(), T_) << QPointF(Ponto(1, 1).x(), T_);
-  camada.setCompositionMode(QPainter::CompositionMode_Clear);
-  camada.setPen(Qt::NoPen);
-  camada.setBrush(Qt::black);
-  camada.drawPolygon(area);
-  camada.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  return QRegion(imagem_.rect()).subtracted(QRegion(area.toPolygon()));
 }
 
 int DesenhoCurvas::NumeroSubdivisoes(double fracao) const {
@@ -159,21 +154,24 @@ void DesenhoCurvas::SubdivisoesPressao(double lo, double hi) {
   const double fracao = (std::log10(hi) - std::log10(lo)) * escalaH_ / (B_ - T_);
   const int n = NumeroSubdivisoes(fracao);
   const Qt::PenStyle estilo = e_.Compacto ? Qt::SolidLine : Qt::DotLine;
+  // One-pixel grid lines on whole pixels need no smoothing.
+  p_.setRenderHint(QPainter::Antialiasing, false);
   for (int k = 1; k <= n; ++k) {
     const double v = n == 1 ? (lo + hi) / 2 : lo + k * (hi - lo) / 5;
-    const double y = std::trunc(Y(v)) + 0.5;
+    const double y = std::trunc(Y(v));
     Linha(L_, y, R_, y, cores_.GradeSecundaria, 1, estilo);
   }
+  p_.setRenderHint(QPainter::Antialiasing, true);
 }
 
-void DesenhoCurvas::SubdivisoesVazao(QPainter& camada, TextoGrafico& texto, double lo, double hi,
+void DesenhoCurvas::SubdivisoesVazao(QPainter& pintor, TextoGrafico& texto, double lo, double hi,
                                      bool rotulos, double& bordaRotulo) {
   const double fracao = (X(hi) - X(lo)) / (R_ - L_);
   const int n = NumeroSubdivisoes(fracao);
   if (n == 0) return;
   const bool negrito = texto.Negrito();
   texto.DefinirNegrito(false);
-  camada.setPen(QPen(cores_.GradeSecundaria, 1, e_.Compacto ? Qt::SolidLine : Qt::DotLine));
+  pintor.setPen(QPen(cores_.GradeSecundaria, 1, e_.Compacto ? Qt::SolidLine : Qt::DotLine));
   const double xMin = X(e_.VazaoMin);
   const double xMax = X(e_.VazaoMax);
   // The first label is measured against the label of lo.
@@ -182,8 +180,8 @@ void DesenhoCurvas::SubdivisoesVazao(QPainter& camada, TextoGrafico& texto, doub
     const double v = n == 1 ? (lo + hi) / 2 : lo + k * (hi - lo) / 5;
     const double x = X(v);
     if (x < xMin - 1e-9 || x > xMax + 1e-9) continue;
-    const double xl = std::trunc(x) + 0.5;
-    camada.drawLine(QPointF(xl, rotulos ? B_ - marca_ : T_), QPointF(xl, B_));
+    const double xl = std::trunc(x);
+    pintor.drawLine(QPointF(xl, rotulos ? B_ - marca_ : T_), QPointF(xl, B_));
     if (!rotulos || e_.Compacto) continue;
     const QString r = TextoInteiro(v);
     const double meia = texto.Largura(r) / 2;
