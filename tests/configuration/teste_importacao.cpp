@@ -139,7 +139,9 @@ TEST_P(FalhaImportacaoTeste, AvisaENaoCriaNada) {
     esperada.replace(pos, 1, caminho);
   ASSERT_EQ(ui_.Mostrados.size(), 1u);
   EXPECT_EQ(ui_.Mostrados[0].Titulo, kTituloPrograma);
-  if (!esperada.empty()) EXPECT_EQ(ui_.Mostrados[0].Texto, esperada);
+  if (!esperada.empty()) {
+    EXPECT_EQ(ui_.Mostrados[0].Texto, esperada);
+  }
   EXPECT_EQ(PastasDePropostas(), 0u);
   EXPECT_EQ(p_->Selecao.Cabecalho.Obra.Valor(), "Anterior");
   EXPECT_EQ(p_->Selecao.Cabecalho.Id, 0);

@@ -108,7 +108,9 @@ class DataTeste : public ::testing::TestWithParam<CasoData> {};
 TEST_P(DataTeste, DiaMesAno) {
   TDataHora d = -1;
   EXPECT_EQ(LerDataTexto(GetParam().Texto, d), GetParam().Valida) << GetParam().Texto;
-  if (GetParam().Valida) EXPECT_EQ(d, GetParam().Dias) << GetParam().Texto;
+  if (GetParam().Valida) {
+    EXPECT_EQ(d, GetParam().Dias) << GetParam().Texto;
+  }
 }
 
 // Days since 1899-12-30 worked out by calendar arithmetic.

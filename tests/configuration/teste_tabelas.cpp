@@ -151,7 +151,9 @@ TEST_P(CelulaTeste, TextoNaoNumericoNuncaEGravado) {
   EXPECT_EQ(t.Colunas()[0].Celulas[static_cast<std::size_t>(linha)], c.Aceito ? c.Texto : anterior);
   EXPECT_EQ(ui_.Mostrados.size(), c.Aceito ? 0u : 1u);
   t.Gravar();
-  if (!c.Aceito) EXPECT_EQ(std::memcmp(&antes, &s_.Item(1), sizeof(TItem)), 0);
+  if (!c.Aceito) {
+    EXPECT_EQ(std::memcmp(&antes, &s_.Item(1), sizeof(TItem)), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,6 +213,23 @@ TEST_F(TabelaValoresTeste, TextosDoTipoEDoModelo) {
   EXPECT_EQ(s_.Item(1).ModeloComp.Valor(), "1250A");
   EXPECT_EQ(s_.Item(1).Ref.Valor(), "REFERENCIA-MUITO-LON");
   EXPECT_EQ(s_.Item(1).Quantidade, 3);
+}
+
+TEST_F(TabelaValoresTeste, NumerosLidosComOSeparadorAtualVaoParaOPontoEmVigorEOPonto2) {
+  SeparadorVirgula();
+  TabelaValores t(s_, ui_);
+  t.Preencher(1, 1);
+  ASSERT_TRUE(t.ValidarCelula(0, Linha(t, "Vazão de ar", "m³/h"), "1234,5"));
+  ASSERT_TRUE(t.ValidarCelula(0, Linha(t, "Nível de pressão sonora¹", "dBA(m)"), "81(1,5)"));
+  ASSERT_TRUE(t.ValidarCelula(0, Linha(t, "", "125 Hz"), "66"));
+  t.Gravar();
+  const TItem& i = s_.Item(1);
+  EXPECT_EQ(i.PontoFinal.Vazao, 1234.5);
+  EXPECT_EQ(i.Ponto2.Vazao, 1234.5);
+  EXPECT_EQ(i.PontoFinal.PEst, 50.3);  // unchanged rows are stored as shown
+  EXPECT_EQ(i.PontoFinal.Ruido.LpDistancia, 81.0);
+  EXPECT_EQ(i.PontoFinal.Ruido.BandasConjunto[1], 66);
+  EXPECT_EQ(i.Vazao, 0.0);  // the duty point itself is not a row of the table
 }
 
 TEST_F(TabelaValoresTeste, ItemJaEditadoEGravadoDeNovoNoOk) {
