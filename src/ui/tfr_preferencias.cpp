@@ -147,6 +147,14 @@ TfrPreferencias::TfrPreferencias(Programa& p, QWidget* parent) : QWidget(parent)
   connect(btCancelar, &QPushButton::clicked, this, &TfrPreferencias::btCancelarClick);
   btGravar->setEnabled(false);
   btCancelar->setEnabled(false);
+  OcultarNaoOferecidos();
+}
+
+void TfrPreferencias::OcultarNaoOferecidos() {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{gbPrazos, gbPrograma, gbBases, ckPrecos, ckTotais, ckVplusA,
+                                       ckPendentes, cbRepresentante, lbRepresentante})
+    w->setVisible(false);
 }
 
 void TfrPreferencias::MostrarPreferencias() {

@@ -48,6 +48,9 @@ class TfrPreferencias : public QWidget {
   std::function<void()> AoMudarImpressao;
 
  private:
+  // Groups and boxes the program does not offer.
+  void OcultarNaoOferecidos();
+
   Programa& p_;
   bool preenchido_ = false;
 };
