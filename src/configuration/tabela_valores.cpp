@@ -167,6 +167,7 @@ constexpr const char* kRotuloPressaoBarometrica = "Pressão barométrica";
 constexpr const char* kUnidadePressaoBarometrica = "(mmHG)";
 
 bool Valido(TipoLinha tipo, const std::string& texto, const Linha& linha) {
+  if (linha.Gravar == GravarQuantidade) return LerInteiro(texto).value_or(0) >= 1;
   if (tipo == TipoLinha::Inteiro) return LerInteiro(texto).has_value();
   if (tipo != TipoLinha::Numero) return true;
   return linha.Gravar == GravarSonora ? LerNumeroAntesDoParentese(texto).has_value()

@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCelula{"Letras", "Rotação", "1/min", "abc", false, false},
         CasoCelula{"Vazio", "Rendimento total", "%", "", false, false},
         CasoCelula{"QtFracionaria", "Qt", "", "2.5", false, false},
+        CasoCelula{"QtZero", "Qt", "", "0", false, false},
         CasoCelula{"AltitudeTexto", "Altitude", "m", "alto", false, false},
         CasoCelula{"BandaInteira", "", "125 Hz", "71", true, false},
         CasoCelula{"SonoraComDistancia", "Nível de pressão sonora¹", "dBA(m)", "80(1.5)", true,
