@@ -20,6 +20,7 @@ const Comando kComandos[] = {
     {"folha-dados", "grava a folha de dados (PDF) dos itens de uma seleção", ComandoFolhaDados},
     {"proposta", "grava a proposta (PDF) de uma seleção", ComandoProposta},
     {"catalogo-pdf", "grava a folha de catálogo (PDF) de um modelo e tamanho", ComandoCatalogoPdf},
+    {"selecionar", "seleciona ventiladores para um ponto de trabalho", ComandoSelecionar},
 };
 
 void MostrarUso() {

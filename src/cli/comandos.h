@@ -27,5 +27,6 @@ int ComandoCatalogo(const QStringList& argumentos);
 int ComandoFolhaDados(const QStringList& argumentos);
 int ComandoProposta(const QStringList& argumentos);
 int ComandoCatalogoPdf(const QStringList& argumentos);
+int ComandoSelecionar(const QStringList& argumentos);
 
 }  // namespace selecao::cli
