@@ -2,9 +2,13 @@
 
 #include <hpdf.h>
 
+#include <QImage>
+#include <QString>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "documents/texto_winansi.h"
 #include "selection/erros.h"
@@ -42,6 +46,30 @@ const char* NomeFonte(const std::string& familia, EstiloFonte estilo) {
 }
 
 HPDF_REAL Canal(int v) { return static_cast<HPDF_REAL>(v) / 255.0f; }
+
+// An opaque picture (the charts) goes in as plain RGB samples read by QImage: no
+// transparency mask and no second PNG decoding. Pictures with transparency keep
+// libharu's PNG reader, which writes their mask.
+HPDF_Image CarregarImagem(HPDF_Doc doc, const std::string& arquivo) {
+  QImage lida(QString::fromStdString(arquivo));
+  if (lida.isNull()) return nullptr;
+  if (lida.hasAlphaChannel()) {
+    const QImage argb = lida.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+      const auto* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      for (int x = 0; x < argb.width(); ++x)
+        if (qAlpha(linha[x]) != 255) return HPDF_LoadPngImageFromFile(doc, arquivo.c_str());
+    }
+  }
+  const QImage rgb = lida.convertToFormat(QImage::Format_RGB888);
+  const auto larguraBytes = static_cast<std::size_t>(rgb.width()) * 3;
+  std::vector<HPDF_BYTE> amostras(larguraBytes * static_cast<std::size_t>(rgb.height()));
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(amostras.data() + larguraBytes * static_cast<std::size_t>(y), rgb.constScanLine(y),
+                larguraBytes);
+  return HPDF_LoadRawImageFromMem(doc, amostras.data(), static_cast<HPDF_UINT>(rgb.width()),
+                                  static_cast<HPDF_UINT>(rgb.height()), HPDF_CS_DEVICE_RGB, 8);
+}
 
 }  // namespace
 
@@ -219,7 +247,7 @@ void EscritorPdf::AvancarLinha(double altura) {
 
 void EscritorPdf::Imagem(const std::string& arquivoPng, double x, double y, double pontosPorPixel,
                          bool moldura) {
-  HPDF_Image imagem = HPDF_LoadPngImageFromFile(e_->doc, arquivoPng.c_str());
+  HPDF_Image imagem = CarregarImagem(e_->doc, arquivoPng);
   if (imagem == nullptr || e_->ultimoErro != HPDF_OK) {
     e_->ultimoErro = HPDF_OK;
     HPDF_ResetError(e_->doc);
