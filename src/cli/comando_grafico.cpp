@@ -186,7 +186,9 @@ int CandidatoDoTamanho(ContextoSelecao& x, const OpcoesGrafico& o) {
   for (int c = 1; c <= kUltimoCandidato; ++c) {
     if (!x.C().Valido(c)) continue;
     const TItem& it = x.C().Ler(c);
-    if (static_cast<int>(it.Ponto1.Diametro) != o.Tamanho) continue;
+    const bool tamanho = static_cast<int>(it.Ponto1.Diametro) == o.Tamanho ||
+                         it.ModeloComp.Valor() == std::to_string(o.Tamanho);
+    if (!tamanho) continue;
     if (o.Angulo && it.AnguloPas != *o.Angulo) continue;
     return c;
   }

@@ -54,25 +54,39 @@ void DesenhoCurvas::LinhasRendimento() {
 
 void DesenhoCurvas::CurvasRotacao() {
   p_.setBrush(Qt::NoBrush);
-  for (int j = 1; j <= t_.NumRotacoesCurva; ++j) {
+  const int n = t_.NumRotacoesCurva;
+  for (int j = 1; j <= n; ++j) {
     QPolygonF curva;
     for (int i = 1; i <= kPosicoesCurva; ++i) curva << Ponto(i, j);
     p_.setPen(
         QPen(cores_.CurvaRotacao, tam_.LarguraRotacao, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p_.drawPolyline(curva);
-    const QPointF fim = curva.back();
-    if (!e_.Compacto) {
-      const QString r = QString("%1 rpm").arg(t_.CurvaRotacao[j]);
-      // Kept inside the frame: the fastest curves end near its right edge.
-      const double x = std::min(fim.x(), R_ - LC_ / 2 - texto_.Largura(r));
-      texto_.Escrever(x, fim.y(), r, cores_.CurvaRotacao);
-      continue;
+    if (e_.Compacto) {
+      const QPointF fim = curva.back();
+      Linha(fim.x(), fim.y(), R_ + LC_ / 2, fim.y(), cores_.CurvaRotacao, tam_.LarguraRotacao);
     }
-    const double xl = R_ + LC_ / 2;
-    Linha(fim.x(), fim.y(), xl, fim.y(), cores_.CurvaRotacao, tam_.LarguraRotacao);
-    yUltimoRotuloRotacao_ = fim.y() - AC_ / 2;
-    texto_.EscreverComHalo(xl + LC_, yUltimoRotuloRotacao_, QString::number(t_.CurvaRotacao[j]),
-                           cores_.CurvaRotacao, cores_.Halo);
+  }
+  if (n >= 1) yUltimoRotuloRotacao_ = Ponto(19, n).y() - AC_ / 2;
+  // Labels from the fastest curve down; one that would cover a label already written
+  // is left out (the maximum speed and a standard speed just below it end close).
+  std::vector<QRectF> escritos;
+  for (int j = n; j >= 1; --j) {
+    const QPointF fim = Ponto(19, j);
+    const QString r = e_.Compacto ? QString::number(t_.CurvaRotacao[j])
+                                  : QString("%1 rpm").arg(t_.CurvaRotacao[j]);
+    // Normal form: kept inside the frame, as the fastest curves end near its right edge.
+    const QPointF canto =
+        e_.Compacto ? QPointF(R_ + LC_ / 2 + LC_, fim.y() - AC_ / 2)
+                    : QPointF(std::min(fim.x(), R_ - LC_ / 2 - texto_.Largura(r)), fim.y());
+    const QRectF caixa(canto, QSizeF(texto_.Largura(r), texto_.AlturaTexto()));
+    if (std::any_of(escritos.begin(), escritos.end(),
+                    [&](const QRectF& e) { return e.intersects(caixa); }))
+      continue;
+    escritos.push_back(caixa);
+    if (e_.Compacto)
+      texto_.EscreverComHalo(canto.x(), canto.y(), r, cores_.CurvaRotacao, cores_.Halo);
+    else
+      texto_.Escrever(canto.x(), canto.y(), r, cores_.CurvaRotacao);
   }
 }
 

@@ -1,0 +1,58 @@
+// selecao-cli grafico on the generated catalogue: catalogue, duty and axial charts.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "documentos_apoio.h"
+#include "support/pasta_temporaria.h"
+
+namespace selecao {
+namespace {
+
+std::string Cli(const std::string& argumentos) {
+  return std::string(SELECAO_CLI) + " grafico --pasta '" + SELECAO_PASTA_PROGRAMA + "' " +
+         argumentos;
+}
+
+TEST(GraficoCli, DesenhaCadaFormaNoTamanhoPedido) {
+  teste::GarantirAplicacaoGui();
+  teste::PastaTemporaria pasta;
+  const struct {
+    std::string argumentos;
+    QSize tamanho;
+  } casos[] = {
+      {"--modelo RLS --tamanho 630", {1200, 1400}},                             // catalogue
+      {"--modelo RLS --tamanho 630 --vazao 20000 --pressao 80", {1000, 1000}},  // duty
+      {"--modelo HVB --tamanho 1250 --pas 9", {1200, 1300}},                    // axial
+      {"--modelo rls --tamanho 500 --largura 401 --altura 380", {401, 380}},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    const std::string arquivo = pasta / ("g" + std::to_string(n++) + ".png");
+    const auto [saida, status] =
+        teste::ExecutarComando(Cli(c.argumentos + " -o '" + arquivo + "'"));
+    ASSERT_EQ(status, 0) << c.argumentos << "\n" << saida;
+    const QImage im(QString::fromStdString(arquivo));
+    EXPECT_EQ(im.size(), c.tamanho) << c.argumentos;
+  }
+}
+
+TEST(GraficoCli, RecusaEntradasInvalidas) {
+  teste::PastaTemporaria pasta;
+  const std::string saida = " -o '" + (pasta / "x.png") + "'";
+  const char* casos[] = {
+      "--modelo XYZ --tamanho 630",                         // unknown model
+      "--modelo RLS --tamanho 631",                         // size not offered
+      "--modelo RLS --tamanho 630 --vazao 0 --pressao 80",  // no flow
+      "--modelo RLS",                                       // no size
+  };
+  for (const char* c : casos) {
+    const auto [texto, status] = teste::ExecutarComando(Cli(std::string(c) + saida));
+    EXPECT_NE(status, 0) << c << "\n" << texto;
+  }
+}
+
+}  // namespace
+}  // namespace selecao
