@@ -28,15 +28,22 @@ int main(int argc, char* argv[]) {
       opcaoPasta, std::getenv("SELECAO_PASTA"), QApplication::applicationDirPath().toStdString());
   selecao::ui::InteracaoQt interacao;
   selecao::Programa programa(pasta, interacao);
+  const qint64 antesJanela = relogio.elapsed();
   selecao::ui::TfPrincipal janela(programa);
+  const qint64 criada = relogio.elapsed();
   interacao.DefinirJanela(&janela);
   interacao.DefinirStatus([&janela](const std::string& t) { janela.MostrarMensagem(t); });
   if (!janela.Iniciar()) return 1;
+  const qint64 iniciada = relogio.elapsed();
   janela.show();
   if (medir) {
-    QTimer::singleShot(0, &janela, [&relogio] {
-      std::printf("Partida: %lld ms até a janela principal visível.\n",
-                  static_cast<long long>(relogio.elapsed()));
+    QTimer::singleShot(0, &janela, [&relogio, antesJanela, criada, iniciada] {
+      std::printf(
+          "Partida: %lld ms até a janela principal visível (aplicação %lld, janela %lld, "
+          "início %lld, exibição %lld).\n",
+          static_cast<long long>(relogio.elapsed()), static_cast<long long>(antesJanela),
+          static_cast<long long>(criada - antesJanela), static_cast<long long>(iniciada - criada),
+          static_cast<long long>(relogio.elapsed() - iniciada));
       std::fflush(stdout);
       QApplication::quit();
     });
