@@ -50,11 +50,18 @@ void CarregarVentiladorBusca(ContextoSelecao& x, int registro) {
 
 // Arrangement of an axial fan: 3 (direct drive) or 5 (belt). False when cancelled.
 bool PerguntarArranjoAxial(ContextoSelecao& x) {
-  const auto nome = [&](int k) {
-    const std::string n = x.Catalogo.Arranjos[k - 1].Nome.Valor();
-    return n.empty() ? std::to_string(k) : n;
-  };
-  const int r = x.Ui.Escolha(kTituloArranjo, "", {nome(3), nome(5)});
+  // The button texts are kept with the engine: a search allocates nothing.
+  auto& botoes = x.Sel.BotoesArranjoAxial;
+  botoes.resize(2);
+  const int arranjos[2] = {3, 5};
+  for (int i = 0; i < 2; ++i) {
+    const std::string_view n = x.Catalogo.Arranjos[arranjos[i] - 1].Nome.Texto();
+    if (n.empty())
+      botoes[i] = static_cast<char>('0' + arranjos[i]);
+    else if (botoes[i] != n)
+      botoes[i] = n;
+  }
+  const int r = x.Ui.Escolha(kTituloArranjo, "", botoes);
   if (r < 0) return false;
   x.Busca().AcoplamentoDireto = r == 0;
   return true;
@@ -66,7 +73,7 @@ bool FecharAcumulados(ContextoSelecao& x) {
   x.C().Liberar(1);
   if (n <= 0) return false;
   OrdenarAcumulados(x);
-  for (int i = 1; i <= n; ++i) x.C()[i] = x.Sel.CandidatosHvb[x.Sel.Ordem[i]];
+  for (int i = 1; i <= n; ++i) x.C().Substituir(i) = x.Sel.CandidatosHvb[x.Sel.Ordem[i]];
   return true;
 }
 
@@ -171,12 +178,15 @@ bool RebuscarFrequencia(ContextoSelecao& x, int indiceCaixa) {
   return false;
 }
 
+bool ModeloOferecido(const TCatalogo& cat, int numero) {
+  const TModelo& m = cat.Modelos[numero - 1];
+  return !m.Oculto && m.TemBotao && !m.Nome.Vazio();
+}
+
 std::vector<int> ModelosOferecidos(const TCatalogo& cat) {
   std::vector<int> r;
   for (int i = 1; i <= kNumRegistrosModelos; ++i)
-    if (!cat.Modelos[i - 1].Oculto && cat.Modelos[i - 1].TemBotao &&
-        !cat.Modelos[i - 1].Nome.Vazio())
-      r.push_back(i);
+    if (ModeloOferecido(cat, i)) r.push_back(i);
   return r;
 }
 

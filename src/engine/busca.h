@@ -23,7 +23,9 @@ void OrdenarAcumulados(ContextoSelecao& x);
 // The axial search again at frequency index `indiceCaixa` + 1 of the frequency box.
 bool RebuscarFrequencia(ContextoSelecao& x, int indiceCaixa);
 
-// Models a user can search: not hidden and with a button, in record order.
+// A model a user can search: not hidden and with a button.
+bool ModeloOferecido(const TCatalogo& cat, int numero);
+// The models a user can search, in record order.
 std::vector<int> ModelosOferecidos(const TCatalogo& cat);
 
 }  // namespace selecao

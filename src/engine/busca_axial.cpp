@@ -43,7 +43,7 @@ int AngulosAceitos(ContextoSelecao& x, int numTamanhos) {
       break;
     }
     const TItem& entrada = x.Sel.Tamanhos[e];
-    x.C()[n + 1] = entrada;
+    x.C().Substituir(n + 1) = entrada;
     x.C()[n + 1].Estado = kCandidatoLivre;
     CarregarCurvasDoCandidato(x, entrada);
     if (b.FamiliaHVM) b.PrimeiroAngulo = entrada.Ponto1.Diametro >= 900 ? 8 : 4;
@@ -55,7 +55,7 @@ int AngulosAceitos(ContextoSelecao& x, int numTamanhos) {
         AnunciarListaCheia(x);
         return n;
       }
-      x.C()[n + 1] = entrada;
+      x.C().Substituir(n + 1) = entrada;
       x.C()[n + 1].Estado = kCandidatoLivre;
     }
   }
@@ -186,7 +186,7 @@ bool AnguloPorMotor(ContextoSelecao& x) {
   if (o == 1) return false;
   c.Liberar(1);
   for (int i = 1; i < o; ++i) {
-    c[i] = l[i];
+    c.Substituir(i) = l[i];
     // The sound at the motor speed is the one the candidate carries, in both points.
     c[i].Ponto1.Ruido = CalcularRuido(x, i, false);
     c[i].Ponto3.Ruido = c[i].Ponto1.Ruido;

@@ -13,7 +13,8 @@ double RendimentoMostrado(const TItem& cand) {
 int BuscarCatalogo(ContextoSelecao& x, const TItem& item, ResultadoCatalogo& r) {
   r.Candidatos.clear();
   r.Ordem.clear();
-  for (int numero : ModelosOferecidos(x.Catalogo)) {
+  for (int numero = 1; numero <= kNumRegistrosModelos; ++numero) {
+    if (!ModeloOferecido(x.Catalogo, numero)) continue;
     const TModelo& m = x.Catalogo.Modelos[numero - 1];
     if (!BuscarModelo(x, item, numero, m.Nome.Texto())) continue;
     for (int c = 1; c <= x.C().Alcance(); ++c)

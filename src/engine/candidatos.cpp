@@ -22,6 +22,13 @@ TItem& ListaCandidatos::operator[](int c) {
   return (*slots_)[c];
 }
 
+TItem& ListaCandidatos::Substituir(int c) {
+  if (c < 1 || c > kUltimoCandidato) throw std::out_of_range("posição de candidato fora da lista");
+  if (alcance_ < c - 1) (*this)[c - 1];
+  if (alcance_ < c) alcance_ = c;
+  return (*slots_)[c];
+}
+
 void ListaCandidatos::ReiniciarSlots() {
   for (int c = 1; c <= alcance_; ++c) (*slots_)[c].Estado = kCandidatoLivre;
   alcance_ = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/catalogo.h"
 #include "selection/item.h"
@@ -40,6 +41,9 @@ class ListaCandidatos {
 
   // Slot c (1..561), prepared from the image if the search has not reached it yet.
   TItem& operator[](int c);
+  // Slot c about to be overwritten whole: the slots below it are prepared, slot c is
+  // not filled from the image first.
+  TItem& Substituir(int c);
   // Slot c as it stands; a slot not reached since the last reset reads state 3.
   const TItem& Ler(int c) const { return (*slots_)[c]; }
   bool Valido(int c) const { return c >= 1 && c <= kUltimoCandidato && Ler(c).Estado == 5; }
@@ -100,13 +104,21 @@ class FonteCatalogo {
   virtual void SelecionarCurvasHvm(TCatalogo& cat, double diametroMm) = 0;
 };
 
-// The catalogue files of the program folder.
+// The catalogue files of the program folder. Each model record and PDI table is read
+// from its file once and served from memory afterwards (the files do not change
+// while the program runs).
 class FonteCatalogoArquivos : public FonteCatalogo {
  public:
+  FonteCatalogoArquivos();
+  ~FonteCatalogoArquivos() override;
   void CarregarVentilador(TCatalogo& cat, int registro) override;
   void CarregarPdi(TCatalogo& cat, bool dx) override;
   void SelecionarCurvas(TCatalogo& cat, int variante) override;
   void SelecionarCurvasHvm(TCatalogo& cat, double diametroMm) override;
+
+ private:
+  struct Guardados;
+  std::unique_ptr<Guardados> guardados_;
 };
 
 // Program-wide state of the engine.
@@ -120,7 +132,8 @@ struct Selecionador {
   EstadoBusca Busca;
   // Curve set held in TCatalogo::CurvasAtuais during a search (−1: unknown).
   int CurvasCarregadas = -1;
-  int VentiladorCarregado = 0;  // record number loaded during a search (0: unknown)
+  int VentiladorCarregado = 0;                  // record number loaded during a search (0: unknown)
+  std::vector<std::string> BotoesArranjoAxial;  // the arrangement question's buttons
 };
 
 // What every engine operation works with.
