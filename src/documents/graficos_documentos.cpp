@@ -56,6 +56,10 @@ void DesenharGraficoItem(Programa& p, int linha, int numero) {
   std::error_code erro;
   std::filesystem::remove(arquivo, erro);  // never a chart of another item
   const TItem item = p.Selecao.Item(linha);
+  // Only an item that carries a catalogue fan has a chart.
+  if (item.ModeloNum < 1 || item.ModeloNum > kNumRegistrosModelos || item.IndiceDiametro < 1 ||
+      item.IndiceDiametro > kNumSlotsDiametro)
+    return;
   RegistrarFontesGrafico(p.Pastas.Fontes());
   try {
     TCatalogo& cat = p.Catalogo;

@@ -1,0 +1,72 @@
+// selecao-cli folha-dados and proposta on a selection file written here.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "documentos_apoio.h"
+#include "selection/arquivo_selecao.h"
+
+namespace selecao {
+namespace {
+
+using namespace teste;
+namespace fs = std::filesystem;
+
+class ComandoDocumentos : public ::testing::Test {
+ protected:
+  ProgramaTeste t;
+  std::string slpj;
+
+  void SetUp() override {
+    const std::string gerada = SELECAO_PASTA_PROGRAMA;
+    for (const char* d : {"dados", "dim", "imagens", "fonts"})
+      fs::create_directory_symlink(gerada + "/" + d, t.Pasta / d);
+    fs::copy_file(gerada + "/tipo.txt", t.Pasta / "tipo.txt");
+    TSelecao& s = t.P->Selecao;
+    s.DefinirNumItens(7);
+    for (int i = 1; i <= 7; ++i) {
+      s.Item(i) = ItemCalculado(i - 1);
+      s.Item(i).Modelo = "RLS";
+    }
+    s.Cabecalho.NumItens = 7;
+    fs::create_directories(t.Pasta / "sel");
+    slpj = t.Pasta / "sel/obra.slpj";
+    std::ofstream(slpj, std::ios::binary) << BytesSelecao(s);
+  }
+  std::pair<std::string, int> Cli(const std::string& argumentos) {
+    return ExecutarComando(std::string("QT_QPA_PLATFORM=offscreen ") + SELECAO_CLI + " " +
+                           argumentos + " --pasta '" + t.Pasta.Caminho() + "' --nao-abrir");
+  }
+};
+
+TEST_F(ComandoDocumentos, PropostaDeSeteItensEmDuasPaginas) {
+  const auto [saida, codigo] = Cli("proposta '" + slpj + "' --precos");
+  ASSERT_EQ(codigo, 0) << saida;
+  const std::string pdf = t.Pasta / "sel/proposta.pdf";
+  EXPECT_EQ(ExecutarComando("qpdf --check '" + pdf + "'").second, 0);
+  EXPECT_EQ(PaginasPdf(pdf), 2);
+  const std::string texto = TextoPdf(pdf);
+  EXPECT_NE(texto.find("Pág. 1/2"), std::string::npos);
+  EXPECT_NE(LinhaCom(texto, "Ventilador ").find("12.346,00"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Frigorífico Serra Azul"), std::string::npos);
+}
+
+TEST_F(ComandoDocumentos, FolhaDeDadosDosItensPedidos) {
+  const std::string pdf = t.Pasta / "fd.pdf";
+  const auto [saida, codigo] = Cli("folha-dados '" + slpj + "' --itens 2,5 --std -o '" + pdf + "'");
+  ASSERT_EQ(codigo, 0) << saida;
+  EXPECT_EQ(PaginasPdf(pdf), 2);
+  const std::string texto = TextoPdf(pdf);
+  EXPECT_NE(texto.find("EX-101"), std::string::npos);
+  EXPECT_NE(texto.find("EX-104"), std::string::npos);
+  EXPECT_EQ(texto.find("EX-100"), std::string::npos);
+  EXPECT_NE(texto.find("Pressão estática std"), std::string::npos);
+
+  const auto [erro, codigoErro] = Cli("folha-dados '" + slpj + "' --itens 9");
+  EXPECT_EQ(codigoErro >> 8, 2) << erro;
+}
+
+}  // namespace
+}  // namespace selecao
