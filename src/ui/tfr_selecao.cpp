@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -145,6 +146,11 @@ void TfrSelecao::CriarControles() {
       QStringLiteral("QTableWidget { alternate-background-color: %1; }").arg(kCorCreme.name()));
   sgSel->setAlternatingRowColors(true);
   sgSel->setColumnWidth(0, 78);
+  // All nine rows stay in sight; the candidates scroll sideways.
+  sgSel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sgSel->setMinimumHeight(kLinhasGradeSelecao * 35 +
+                          sgSel->horizontalScrollBar()->sizeHint().height() +
+                          2 * sgSel->frameWidth());
   ls->addWidget(sgSel, 1);
 
   auto* comandos = new QHBoxLayout;
@@ -320,7 +326,6 @@ void TfrSelecao::fpResize() {
 void TfrSelecao::pnGrpResize() {
   const int lado = std::max(160, pnSelecao->height());
   pnGrp->setFixedWidth(std::min(lado, width() / 2));
-  if (graficoMostrado_) DesenharGraficoCandidato(colunaGrafico_);
 }
 
 void TfrSelecao::resizeEvent(QResizeEvent* evento) {
@@ -333,6 +338,9 @@ bool TfrSelecao::eventFilter(QObject* objeto, QEvent* evento) {
     fpResize();
   } else if (objeto == imGrp && evento->type() == QEvent::MouseButtonRelease) {
     imGrpClick();
+  } else if (objeto == imGrp && evento->type() == QEvent::Resize) {
+    // The chart follows the size of its picture.
+    if (graficoMostrado_) DesenharGraficoCandidato(colunaGrafico_);
   } else if (auto* b = qobject_cast<QPushButton*>(objeto); b && b->parent() == fp) {
     if (evento->type() == QEvent::Enter) btMouseEnter(b);
     if (evento->type() == QEvent::Leave) btMouseLeave();
