@@ -9,9 +9,11 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #define isatty _isatty
 #define fileno _fileno
 #else
+#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -20,6 +22,24 @@ namespace selecao::cli {
 namespace {
 
 bool HaTerminal() { return isatty(fileno(stdin)) != 0; }
+
+// Typed characters shown or hidden on the terminal.
+void EcoDoTerminal(bool ligado) {
+#ifdef _WIN32
+  HANDLE entrada = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD modo = 0;
+  GetConsoleMode(entrada, &modo);
+  SetConsoleMode(entrada, ligado ? (modo | ENABLE_ECHO_INPUT) : (modo & ~ENABLE_ECHO_INPUT));
+#else
+  termios t{};
+  if (tcgetattr(fileno(stdin), &t) != 0) return;
+  if (ligado)
+    t.c_lflag |= ECHO;
+  else
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  tcsetattr(fileno(stdin), TCSANOW, &t);
+#endif
+}
 
 std::string LerLinha() {
   std::string linha;
@@ -60,6 +80,17 @@ std::optional<std::string> InteracaoConsole::Entrada(const std::string& titulo,
   if (!HaTerminal()) return std::nullopt;
   std::string r = LerLinha();
   return r.empty() ? inicial : r;
+}
+
+std::optional<std::string> InteracaoConsole::EntradaSenha(const std::string& titulo,
+                                                          const std::string& rotulo) {
+  if (!HaTerminal()) return std::nullopt;
+  std::fprintf(stderr, "%s: %s: ", titulo.c_str(), rotulo.c_str());
+  EcoDoTerminal(false);
+  const std::string r = LerLinha();
+  EcoDoTerminal(true);
+  std::fprintf(stderr, "\n");
+  return r;
 }
 
 void InteracaoConsole::Status(const std::string& texto) {

@@ -20,6 +20,8 @@ class InteracaoConsole : public Interacao {
               const std::vector<std::string>& botoes) override;
   std::optional<std::string> Entrada(const std::string& titulo, const std::string& rotulo,
                                      const std::string& inicial) override;
+  std::optional<std::string> EntradaSenha(const std::string& titulo,
+                                          const std::string& rotulo) override;
   void Status(const std::string& texto) override;
 };
 

@@ -27,6 +27,14 @@ class Interacao {
   // Input box; nothing when cancelled.
   virtual std::optional<std::string> Entrada(const std::string& titulo, const std::string& rotulo,
                                              const std::string& inicial) = 0;
+  // Input box for a secret: what is typed is never shown. Nothing when cancelled,
+  // or when this form of interaction cannot hide the typing.
+  virtual std::optional<std::string> EntradaSenha(const std::string& titulo,
+                                                  const std::string& rotulo) {
+    (void)titulo;
+    (void)rotulo;
+    return std::nullopt;
+  }
   // Message of the status bar's first panel.
   virtual void Status(const std::string& texto) = 0;
 

@@ -41,9 +41,9 @@ FonteSenha FonteSenhaPadrao(Interacao& ui) {
   return [&ui](const ConfiguracaoFirebird& cfg) -> std::optional<std::string> {
     if (auto v = Ambiente("SELECAO_FB_SENHA")) return v;
     if (auto v = SenhaDoChaveiro(cfg)) return v;
-    return ui.Entrada(
+    return ui.EntradaSenha(
         kTituloPrograma,
-        "Senha do banco de dados compartilhado (" + cfg.Usuario + "@" + cfg.Servidor + ")", "");
+        "Senha do banco de dados compartilhado (" + cfg.Usuario + "@" + cfg.Servidor + ")");
   };
 }
 

@@ -50,6 +50,15 @@ std::optional<std::string> InteracaoQt::Entrada(const std::string& titulo,
   return r.toStdString();
 }
 
+std::optional<std::string> InteracaoQt::EntradaSenha(const std::string& titulo,
+                                                     const std::string& rotulo) {
+  bool ok = false;
+  const QString r = QInputDialog::getText(janela_, QString::fromStdString(titulo), TextoTela(rotulo),
+                                          QLineEdit::Password, QString(), &ok);
+  if (!ok) return std::nullopt;
+  return r.toStdString();
+}
+
 void InteracaoQt::Status(const std::string& texto) {
   if (status_) status_(texto);
 }

@@ -44,6 +44,18 @@ std::optional<std::string> InteracaoRoteirizada::Entrada(const std::string& titu
   return r;
 }
 
+std::optional<std::string> InteracaoRoteirizada::EntradaSenha(const std::string& titulo,
+                                                              const std::string& rotulo) {
+  Mostrados.push_back({"senha", titulo, rotulo});
+  if (RespostasSenha.empty()) {
+    ADD_FAILURE() << "senha sem resposta roteirizada: " << rotulo;
+    return std::nullopt;
+  }
+  auto r = RespostasSenha.front();
+  RespostasSenha.pop_front();
+  return r;
+}
+
 void InteracaoRoteirizada::Status(const std::string& texto) {
   Mostrados.push_back({"status", "", texto});
 }

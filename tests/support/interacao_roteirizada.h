@@ -14,7 +14,7 @@ namespace selecao::teste {
 class InteracaoRoteirizada : public Interacao {
  public:
   struct Registro {
-    std::string Tipo;  // "mensagem", "pergunta", "escolha", "entrada", "status"
+    std::string Tipo;  // "mensagem", "pergunta", "escolha", "entrada", "senha", "status"
     std::string Titulo;
     std::string Texto;
   };
@@ -23,6 +23,7 @@ class InteracaoRoteirizada : public Interacao {
   std::deque<bool> RespostasPergunta;
   std::deque<int> RespostasEscolha;
   std::deque<std::optional<std::string>> RespostasEntrada;
+  std::deque<std::optional<std::string>> RespostasSenha;
 
   void Mensagem(const std::string& titulo, const std::string& texto) override;
   bool Pergunta(const std::string& titulo, const std::string& texto) override;
@@ -30,6 +31,8 @@ class InteracaoRoteirizada : public Interacao {
               const std::vector<std::string>& botoes) override;
   std::optional<std::string> Entrada(const std::string& titulo, const std::string& rotulo,
                                      const std::string& inicial) override;
+  std::optional<std::string> EntradaSenha(const std::string& titulo,
+                                          const std::string& rotulo) override;
   void Status(const std::string& texto) override;
 
   // Texts of the message boxes shown so far.
