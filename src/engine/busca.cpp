@@ -7,6 +7,7 @@
 #include "engine/ar.h"
 #include "engine/busca_axial.h"
 #include "engine/desempenho.h"
+#include "engine/ordenacao.h"
 #include "engine/ruido.h"
 #include "selection/interacao.h"
 
@@ -155,7 +156,7 @@ void OrdenarAcumulados(ContextoSelecao& x) {
   for (int i = 1; i <= n; ++i) o[i] = i;
   // By diameter, then rotor variant; records equal in both keep their order (the
   // direct-drive candidates of one variant stay by poles, then angle).
-  std::stable_sort(o.begin() + 1, o.begin() + n + 1, [&](int a, int b) {
+  OrdenarEstavel(o.begin() + 1, o.begin() + n + 1, [&](int a, int b) {
     const TItem& ra = h[a];
     const TItem& rb = h[b];
     if (ra.Ponto1.Diametro != rb.Ponto1.Diametro) return ra.Ponto1.Diametro < rb.Ponto1.Diametro;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/busca.h"
+#include "engine/ordenacao.h"
 
 namespace selecao {
 
@@ -21,7 +22,7 @@ int BuscarCatalogo(ContextoSelecao& x, const TItem& item, ResultadoCatalogo& r) 
       if (x.C().Valido(c)) r.Candidatos.push_back(x.C().Ler(c));
   }
   for (int i = 0; i < static_cast<int>(r.Candidatos.size()); ++i) r.Ordem.push_back(i);
-  std::stable_sort(r.Ordem.begin(), r.Ordem.end(), [&](int a, int b) {
+  OrdenarEstavel(r.Ordem.begin(), r.Ordem.end(), [&](int a, int b) {
     return RendimentoMostrado(r.Candidatos[a]) > RendimentoMostrado(r.Candidatos[b]);
   });
   return static_cast<int>(r.Candidatos.size());
