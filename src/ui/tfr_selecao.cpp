@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include "configuration/acessorios.h"
 #include "documents/grafico_curvas.h"
@@ -414,7 +415,15 @@ void TfrSelecao::btModeloClick(int numero) {
   x.ModoAltitude = s.ModoAltitude;
   ui_->Cancelado = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = BuscarModelo(x, item, numero, designacao_);
+  bool ok = false;
+  try {
+    ok = BuscarModelo(x, item, numero, designacao_);
+  } catch (const std::exception& e) {
+    // A damaged or missing catalogue file ends the search, never the program.
+    QApplication::restoreOverrideCursor();
+    p_.Ui.Mensagem(kTituloPrograma, e.what());
+    return;
+  }
   QApplication::restoreOverrideCursor();
   if (ui_->Cancelado) return;
   const EstadoBusca& b = x.Busca();
@@ -500,7 +509,8 @@ void TfrSelecao::DesenharGraficoCandidato(int c) {
   ContextoSelecao& x = Engine();
   try {
     PrepararGraficoCandidato(x, p_.Grafico, c);
-  } catch (const ErroGrafico& e) {
+  } catch (const std::exception& e) {
+    // Chart tables or catalogue data that cannot be read: no chart, a message.
     LimparGrafico();
     p_.Ui.Erro(e.what());
     return;
@@ -594,7 +604,12 @@ void TfrSelecao::btSelecionaClick() {
     return;
   }
   const auto acessorios = [this](TItem& item) {
-    AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, p_), p_.Catalogo, item);
+    try {
+      AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, p_), p_.Catalogo, item);
+    } catch (const std::exception& e) {
+      // The fan is accepted; the user adds the accessories in the configuration.
+      p_.Ui.Mensagem(kTituloPrograma, e.what());
+    }
   };
   dados_->MostrarResultado(linha, x.C().Ler(c), acessorios);
   CompletarDadosMotor(p_.Catalogo, s.Item(linha));
