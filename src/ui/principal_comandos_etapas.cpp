@@ -39,18 +39,7 @@ void TfPrincipal::btSelecaoClick() {
     return;
   }
   if (Ganchos.PrepararSelecao) Ganchos.PrepararSelecao();
-  if (!s.Validado) {
-    if (!frDados->ValidarGrade(true)) {
-      if (frDados->Linhas() == 1) frDados->AdicionarLinha();
-      const int linha = frDados->LinhaAtual();
-      const int coluna = frDados->sg->currentColumn();
-      btDadosClick();
-      frDados->PosicionarCursor(linha, coluna);
-      return;
-    }
-    s.Validado = true;
-    s.DefinirNumItens(frDados->Linhas() - 1);
-  }
+  if (!s.Validado && !ValidarGradeOuVoltarAosDados(true)) return;
   MostrarPagina(kPaginaSelecao);
   MostrarMensagem("Selecione o item e escolha o modelo.");
   pnCliente->setVisible(false);
@@ -133,6 +122,23 @@ void TfPrincipal::MudarStatus(int tipo) {
                                ? Ganchos.MudarStatus(tipo)
                                : std::string("Registro compartilhado de propostas não conectado.");
   if (!erro.empty()) p_.Ui.Erro(erro);
+}
+
+// Validates the item grid; on failure the data stage is shown with the cursor on
+// the cell that failed (an emptied grid gets one row back to type in).
+bool TfPrincipal::ValidarGradeOuVoltarAosDados(bool exigirItens) {
+  TSelecao& s = p_.Selecao;
+  if (!frDados->ValidarGrade(exigirItens)) {
+    if (frDados->Linhas() == 1) frDados->AdicionarLinha();
+    const int linha = frDados->LinhaAtual();
+    const int coluna = frDados->sg->currentColumn();
+    btDadosClick();
+    frDados->PosicionarCursor(linha, coluna);
+    return false;
+  }
+  s.Validado = true;
+  s.DefinirNumItens(frDados->Linhas() - 1);
+  return true;
 }
 
 }  // namespace selecao::ui

@@ -39,18 +39,7 @@ void TfPrincipal::btGravarClick() {
     }
   }
 
-  if (!s.Validado) {
-    if (!frDados->ValidarGrade(false)) {
-      if (frDados->Linhas() == 1) frDados->AdicionarLinha();
-      const int linha = frDados->LinhaAtual();
-      const int coluna = frDados->sg->currentColumn();
-      btDadosClick();
-      frDados->PosicionarCursor(linha, coluna);
-      return;
-    }
-    s.Validado = true;
-    s.DefinirNumItens(frDados->Linhas() - 1);
-  }
+  if (!s.Validado && !ValidarGradeOuVoltarAosDados(false)) return;
 
   if (s.ArquivoAtual.empty()) {
     const ResultadoGravacao r = GravarNovaProposta(p_);

@@ -103,6 +103,7 @@ class TfPrincipal : public QMainWindow {
   void HabilitarBotao(const QString& nome, bool habilitar);
   void AtualizarTitulo();
   void MostrarPagina(int pagina);
+  bool ValidarGradeOuVoltarAosDados(bool exigirItens);
   int Etapa() const { return etapa_; }
   bool SelecaoAberta() const { return selecaoAberta_; }
   bool EtapaSelecaoVisivel() const { return etapaSelecaoVisivel_; }
