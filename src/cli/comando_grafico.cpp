@@ -12,6 +12,7 @@
 
 #include "cli/comandos.h"
 #include "cli/console.h"
+#include "cli/opcoes_ponto.h"
 #include "documents/grafico_axial.h"
 #include "documents/grafico_curvas.h"
 #include "documents/grafico_estilo.h"
@@ -37,9 +38,7 @@ struct OpcoesGrafico {
   int Pas = 12;
   bool Catalogo = false;
   bool ComPonto = false;
-  double Vazao = 0, Pressao = 0, Temperatura = 20;
-  int Altitude = 0;
-  bool AcoplamentoDireto = false;
+  PontoOperacao Ponto;  // the duty options, shared with selecionar
   int Largura = 0, Altura = 0;
   QString Saida;
 };
@@ -50,7 +49,7 @@ class InteracaoGrafico : public InteracaoConsole {
   explicit InteracaoGrafico(bool direto) : direto_(direto) {}
   int Escolha(const std::string& titulo, const std::string& texto,
               const std::vector<std::string>& botoes) override {
-    if (titulo == kTituloArranjo) return direto_ ? 0 : 1;
+    if (titulo == kTituloArranjo && botoes.size() == 2) return direto_ ? 0 : 1;
     return InteracaoConsole::Escolha(titulo, texto, botoes);
   }
 
@@ -60,17 +59,13 @@ class InteracaoGrafico : public InteracaoConsole {
 
 void AdicionarOpcoes(QCommandLineParser& parser) {
   AdicionarOpcaoPasta(parser);
+  AdicionarOpcoesPonto(parser);
   parser.addOptions({
       {"modelo", "Designação do modelo (ex.: RLS, PDI, HVB).", "NOME"},
       {"tamanho", "Diâmetro do rotor em mm (PDI: diâmetro ou designação do tamanho).", "D"},
       {"angulo", "Ângulo das pás (famílias axiais, com ponto de operação).", "A"},
       {"rotacao", "Rotação do gráfico axial de catálogo (padrão 1760).", "RPM"},
       {"pas", "Número de pás do rotor HVB: 6, 9 ou 12 (padrão 12).", "N"},
-      {"vazao", "Vazão do ponto de operação, m³/h.", "Q"},
-      {"pressao", "Pressão estática do ponto de operação, mmCA.", "P"},
-      {"temperatura", "Temperatura do ar, °C (padrão 20).", "T"},
-      {"altitude", "Altitude do local, m (padrão 0).", "H"},
-      {"direto", "Famílias axiais: acoplamento direto (arranjo 3)."},
       {"catalogo", "Gráfico compacto de catálogo também com ponto de operação."},
       {"largura", "Largura da imagem em pixels.", "W"},
       {"altura", "Altura da imagem em pixels.", "H"},
@@ -90,17 +85,17 @@ std::optional<OpcoesGrafico> LerOpcoes(const QCommandLineParser& parser) {
   if (parser.isSet("angulo")) o.Angulo = parser.value("angulo").toInt();
   if (parser.isSet("rotacao")) o.Rotacao = parser.value("rotacao").toInt();
   if (parser.isSet("pas")) o.Pas = parser.value("pas").toInt();
-  o.ComPonto = parser.isSet("vazao") || parser.isSet("pressao");
-  o.Vazao = parser.value("vazao").toDouble();
-  o.Pressao = parser.value("pressao").toDouble();
-  if (parser.isSet("temperatura")) o.Temperatura = parser.value("temperatura").toDouble();
-  o.Altitude = parser.value("altitude").toInt();
-  o.AcoplamentoDireto = parser.isSet("direto");
-  o.Catalogo = parser.isSet("catalogo") || !o.ComPonto;
-  if (o.ComPonto && (o.Vazao <= 0 || o.Pressao <= 0)) {
-    Erro("--vazao e --pressao devem ser maiores que zero");
-    return std::nullopt;
+  o.ComPonto = PontoInformado(parser);
+  if (o.ComPonto) {
+    const auto ponto = LerPontoOperacao(parser);
+    if (!ponto) return std::nullopt;
+    o.Ponto = *ponto;
+  } else {
+    const auto resto = LerOpcoesSemPonto(parser);
+    if (!resto) return std::nullopt;
+    o.Ponto = *resto;
   }
+  o.Catalogo = parser.isSet("catalogo") || !o.ComPonto;
   o.Largura =
       parser.isSet("largura") ? parser.value("largura").toInt() : (o.Catalogo ? 1200 : 1000);
   // The axial catalogue chart is 1200 × 1300, the other catalogue charts 1200 × 1400.
@@ -196,19 +191,17 @@ int CandidatoDoTamanho(ContextoSelecao& x, const OpcoesGrafico& o) {
 }
 
 int GraficoComPonto(TCatalogo& cat, int numero, const OpcoesGrafico& o) {
-  InteracaoGrafico ui(o.AcoplamentoDireto);
+  const PontoOperacao& p = o.Ponto;
+  InteracaoGrafico ui(p.Direto);
   FonteCatalogoArquivos fonteArquivos;
   auto sel = std::make_unique<Selecionador>();
-  ContextoSelecao x{cat, ui, fonteArquivos, *sel, true};
-  TItem item{};
-  item.Estado = kItemValidado;
-  item.Vazao = o.Vazao;
-  item.PressaoEstatica = o.Pressao;
-  item.Temperatura = o.Temperatura;
-  item.AltitudePressao = o.Altitude;
-  item.Densidade = DensidadeAr(o.Altitude, o.Temperatura, true, ui);
+  sel->Busca.DistanciaAtualIdx = p.DistanciaIdx;
+  ContextoSelecao x{cat, ui, fonteArquivos, *sel, p.ModoAltitude};
   const std::string designacao = cat.Modelos[numero - 1].Nome.Valor();
-  if (!BuscarModelo(x, item, numero, designacao)) {
+  bool achou = BuscarModelo(x, p.Item, numero, designacao);
+  if (achou && p.Direto && p.FreqIdx == 1 && (sel->Busca.FamiliaHVB || sel->Busca.FamiliaHVM))
+    achou = RebuscarFrequencia(x, 0);
+  if (!achou) {
     Erro("nenhum ventilador do modelo atende ao ponto");
     return 1;
   }

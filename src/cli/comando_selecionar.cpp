@@ -12,6 +12,7 @@
 #include "cli/comandos.h"
 #include "cli/console.h"
 #include "cli/json_registros.h"
+#include "cli/opcoes_ponto.h"
 #include "engine/ar.h"
 #include "engine/busca.h"
 #include "engine/busca_catalogo.h"
@@ -57,81 +58,20 @@ class InteracaoSelecionar : public InteracaoConsole {
   bool direto_;
 };
 
-std::optional<double> Numero(const QCommandLineParser& p, const char* nome, QString& erro) {
-  const auto v = LerNumero(p.value(nome).toStdString());
-  if (!v) erro = QStringLiteral("valor não numérico em --%1: \"%2\"").arg(nome, p.value(nome));
-  return v;
-}
-
 std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
   OpcoesSelecionar o;
-  QString erro;
   const auto falhar = [&](const QString& texto) {
     Erro(texto);
     return std::nullopt;
   };
-  if (!p.isSet("vazao") || !p.isSet("pressao"))
-    return falhar(QStringLiteral("informe --vazao e --pressao"));
-  const auto vazao = Numero(p, "vazao", erro);
-  const auto pressao = Numero(p, "pressao", erro);
-  if (!erro.isEmpty()) return falhar(erro);
-  if (!(*vazao > 0)) return falhar(QStringLiteral("a vazão deve ser maior que zero"));
-  if (!(*pressao > 0)) return falhar(QStringLiteral("a pressão deve ser maior que zero"));
-  double temperatura = 20;
-  if (p.isSet("temperatura")) {
-    const auto t = Numero(p, "temperatura", erro);
-    if (!t) return falhar(erro);
-    temperatura = *t;
-  }
-  if (p.isSet("altitude") && p.isSet("barometrica"))
-    return falhar(QStringLiteral("use --altitude ou --barometrica, não os dois"));
-  std::int32_t altPressao = 0;
-  if (p.isSet("altitude") || p.isSet("barometrica")) {
-    const char* nome = p.isSet("altitude") ? "altitude" : "barometrica";
-    const auto v = Numero(p, nome, erro);
-    if (!v) return falhar(erro);
-    altPressao = static_cast<std::int32_t>(ArredondarPar(*v));
-    o.ModoAltitude = p.isSet("altitude");
-  }
-  TItem& it = o.Item;
-  std::memset(static_cast<void*>(&it), 0, sizeof it);
-  it.Estado = kItemValidado;
-  it.Quantidade = 1;
-  it.Vazao = *vazao;
-  it.PressaoEstatica = *pressao;
-  it.Temperatura = temperatura;
-  it.AltitudePressao = altPressao;
-  if (p.isSet("densidade")) {
-    const auto d = Numero(p, "densidade", erro);
-    if (!d) return falhar(erro);
-    if (!(*d > 0 && *d < 10))
-      return falhar(QStringLiteral("Densidade deve ser maior que zero e menor que 10."));
-    it.Densidade = *d;
-  } else {
-    InteracaoConsole ui;
-    it.DensidadeAuto = true;
-    it.Densidade = DensidadeAr(altPressao, temperatura, o.ModoAltitude, ui);
-    if (!(it.Densidade > 0 && it.Densidade < 10))
-      return falhar(QStringLiteral("a densidade do ar calculada não é válida"));
-  }
-  if (p.isSet("distancia")) {
-    const auto d = Numero(p, "distancia", erro);
-    if (!d) return falhar(erro);
-    o.DistanciaIdx = 0;
-    for (int i = 1; i <= 8; ++i)
-      if (DistanciaLpA(i) == *d) o.DistanciaIdx = i;
-    if (o.DistanciaIdx == 0)
-      return falhar(QStringLiteral("--distancia deve ser 1, 1.5, 2, 3, 5, 10, 15 ou 20"));
-  }
+  const auto ponto = LerPontoOperacao(p);
+  if (!ponto) return std::nullopt;
+  o.Item = ponto->Item;
+  o.ModoAltitude = ponto->ModoAltitude;
+  o.DistanciaIdx = ponto->DistanciaIdx;
+  o.Direto = ponto->Direto;
+  o.FreqIdx = ponto->FreqIdx;
   o.Modelo = p.value("modelo").toStdString();
-  const QString acoplamento = p.value("acoplamento");
-  if (!acoplamento.isEmpty() && acoplamento != "correia" && acoplamento != "direto")
-    return falhar(QStringLiteral("--acoplamento deve ser correia ou direto"));
-  o.Direto = acoplamento == "direto";
-  const QString freq = p.value("frequencia");
-  if (!freq.isEmpty() && freq != "50" && freq != "60")
-    return falhar(QStringLiteral("--frequencia deve ser 50 ou 60"));
-  o.FreqIdx = freq == "50" ? 1 : 2;
   const QString formato = p.value("formato");
   if (formato == "json")
     o.Saida = Formato::Json;
@@ -301,17 +241,9 @@ int ComandoSelecionar(const QStringList& argumentos) {
       "Seleciona ventiladores para um ponto de trabalho: os candidatos de um modelo (--modelo) "
       "ou de todo o catálogo, melhor rendimento primeiro.");
   AdicionarOpcaoPasta(parser);
+  AdicionarOpcoesPonto(parser);
   parser.addOptions({
-      {"vazao", "Vazão, m³/h.", "Q"},
-      {"pressao", "Pressão estática, mmCA.", "P"},
-      {"temperatura", "Temperatura, °C (padrão 20).", "T"},
-      {"altitude", "Altitude, m (padrão 0).", "H"},
-      {"barometrica", "Pressão barométrica, mmHg.", "B"},
-      {"densidade", "Densidade do ar, kg/m³ (no lugar da calculada).", "D"},
       {"modelo", "Designação do modelo (sem ela: todo o catálogo).", "NOME"},
-      {"acoplamento", "Axiais: correia (padrão) ou direto.", "correia|direto"},
-      {"frequencia", "Frequência do motor: axiais com acoplamento direto e --eixo-motor.", "50|60"},
-      {"distancia", "Distância da pressão sonora, m (1, 1.5, 2, 3, 5, 10, 15, 20).", "M"},
       {"formato", "tabela (padrão), json ou csv.", "FORMATO"},
       {"rotacao", "Nova rotação do candidato --candidato.", "N"},
       {"eixo-motor", "Ventilador no eixo do motor de POLOS polos (candidato --candidato).",

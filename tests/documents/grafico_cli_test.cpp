@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <string>
 
@@ -51,6 +52,45 @@ TEST(GraficoCli, RecusaEntradasInvalidas) {
   for (const char* c : casos) {
     const auto [texto, status] = teste::ExecutarComando(Cli(std::string(c) + saida));
     EXPECT_NE(status, 0) << c << "\n" << texto;
+  }
+}
+
+// grafico takes the duty options of selecionar: barometric pressure and density draw the
+// candidate's chart; a bad duty value is refused with selecionar's own message.
+TEST(GraficoCli, AceitaAsOpcoesDePontoDoSelecionar) {
+  teste::GarantirAplicacaoGui();
+  teste::PastaTemporaria pasta;
+  const char* bons[] = {
+      "--modelo RLS --tamanho 630 --vazao 20000 --pressao 80 --barometrica 700",
+      "--modelo RLS --tamanho 630 --vazao 20000 --pressao 80 --densidade 1.1 --distancia 3",
+      "--modelo HVB --tamanho 1250 --vazao 40000 --pressao 20 --acoplamento correia",
+  };
+  int n = 0;
+  for (const char* c : bons) {
+    const std::string arquivo = pasta / ("p" + std::to_string(n++) + ".png");
+    const auto [saida, status] = teste::ExecutarComando(Cli(std::string(c) + " -o '" + arquivo + "'"));
+    EXPECT_EQ(status, 0) << c << "\n" << saida;
+    EXPECT_EQ(QImage(QString::fromStdString(arquivo)).size(), QSize(1000, 1000)) << c;
+  }
+  const char* ruins[] = {
+      "--vazao 20000 --pressao 80 --densidade 12",
+      "--vazao abc --pressao 80",
+      "--vazao 20000 --pressao 80 --altitude 100 --barometrica 700",
+      "--vazao 20000 --pressao 80 --acoplamento cardan",
+      "--vazao 20000 --pressao 80 --distancia 4",
+      "--vazao 20000",
+  };
+  for (const char* c : ruins) {
+    const std::string arquivo = pasta / "ruim.png";
+    const auto [grafico, statusGrafico] = teste::ExecutarComando(
+        Cli(std::string("--modelo RLS --tamanho 630 ") + c + " -o '" + arquivo + "'"));
+    const auto [selecionar, statusSelecionar] = teste::ExecutarComando(
+        std::string(SELECAO_CLI) + " selecionar --pasta '" + SELECAO_PASTA_PROGRAMA + "' " + c);
+    EXPECT_NE(statusGrafico, 0) << c;
+    EXPECT_NE(statusSelecionar, 0) << c;
+    EXPECT_FALSE(grafico.empty()) << c;
+    EXPECT_EQ(grafico, selecionar) << c;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(arquivo))) << c;
   }
 }
 
