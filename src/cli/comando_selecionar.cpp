@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -22,6 +23,12 @@
 #include "engine/motor.h"
 #include "engine/ruido.h"
 #include "engine/textos.h"
+#include "configuration/acessorios.h"
+#include "selection/aceitacao.h"
+#include "selection/arquivo_selecao.h"
+#include "selection/erros.h"
+#include "selection/programa.h"
+#include "shell/bancos_locais.h"
 #include "selection/pastas.h"
 
 namespace selecao::cli {
@@ -41,6 +48,13 @@ struct OpcoesSelecionar {
   std::optional<std::int32_t> Rotacao;
   std::optional<int> PolosEixo;
   int Candidato = 0;
+  // --arquivo: the candidate is accepted into item --item of the selection file.
+  QString Arquivo;
+  int NumeroItem = 0;
+  bool PontoDado = false;        // the duty options replace the item's duty
+  bool PressaoDada = false;      // --altitude or --barometrica given
+  int Arranjo = 0;               // --arranjo, 0 = the first belt-driven one offered
+  bool DistanciaDada = false;    // --distancia given (else the file's distance)
 };
 
 // The arrangement question of the axial families is answered by --acoplamento.
@@ -64,13 +78,32 @@ std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
     Erro(texto);
     return std::nullopt;
   };
-  const auto ponto = LerPontoOperacao(p);
+  o.Arquivo = p.value("arquivo");
+  if (p.isSet("item") && o.Arquivo.isEmpty()) return falhar(QStringLiteral("--item pede --arquivo"));
+  if (p.isSet("arranjo") && o.Arquivo.isEmpty())
+    return falhar(QStringLiteral("--arranjo pede --arquivo"));
+  bool ok = false;
+  if (!o.Arquivo.isEmpty()) {
+    o.NumeroItem = p.value("item").toInt(&ok);
+    if (!ok || o.NumeroItem < 1)
+      return falhar(QStringLiteral("informe --item com o número do item (1, 2, …)"));
+    if (p.isSet("arranjo")) {
+      o.Arranjo = p.value("arranjo").toInt(&ok);
+      if (!ok || o.Arranjo < 1 || o.Arranjo > 5)
+        return falhar(QStringLiteral("--arranjo deve ser de 1 a 5"));
+    }
+  }
+  // With --arquivo the duty options are optional: the item's duty is used without them.
+  o.PontoDado = o.Arquivo.isEmpty() || PontoInformado(p);
+  const auto ponto = o.PontoDado ? LerPontoOperacao(p) : LerOpcoesSemPonto(p);
   if (!ponto) return std::nullopt;
   o.Item = ponto->Item;
   o.ModoAltitude = ponto->ModoAltitude;
   o.DistanciaIdx = ponto->DistanciaIdx;
   o.Direto = ponto->Direto;
   o.FreqIdx = ponto->FreqIdx;
+  o.PressaoDada = p.isSet("altitude") || p.isSet("barometrica");
+  o.DistanciaDada = p.isSet("distancia");
   o.Modelo = p.value("modelo").toStdString();
   const QString formato = p.value("formato");
   if (formato == "json")
@@ -79,14 +112,21 @@ std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
     o.Saida = Formato::Csv;
   else if (!formato.isEmpty() && formato != "tabela")
     return falhar(QStringLiteral("--formato deve ser tabela, json ou csv"));
-  if (p.isSet("rotacao") || p.isSet("eixo-motor")) {
-    if (o.Modelo.empty()) return falhar(QStringLiteral("--rotacao e --eixo-motor pedem --modelo"));
-    if (p.isSet("rotacao") && p.isSet("eixo-motor"))
-      return falhar(QStringLiteral("use --rotacao ou --eixo-motor, não os dois"));
-    bool ok = false;
+  if (!o.Arquivo.isEmpty() && p.isSet("candidato")) {
     o.Candidato = p.value("candidato").toInt(&ok);
     if (!ok || o.Candidato < 1 || o.Candidato > kUltimoCandidato)
       return falhar(QStringLiteral("informe --candidato com o número da coluna (1, 2, …)"));
+  }
+  if (p.isSet("rotacao") || p.isSet("eixo-motor")) {
+    if (o.Modelo.empty() && o.Arquivo.isEmpty())
+      return falhar(QStringLiteral("--rotacao e --eixo-motor pedem --modelo"));
+    if (p.isSet("rotacao") && p.isSet("eixo-motor"))
+      return falhar(QStringLiteral("use --rotacao ou --eixo-motor, não os dois"));
+    if (o.Arquivo.isEmpty()) {
+      o.Candidato = p.value("candidato").toInt(&ok);
+      if (!ok || o.Candidato < 1 || o.Candidato > kUltimoCandidato)
+        return falhar(QStringLiteral("informe --candidato com o número da coluna (1, 2, …)"));
+    }
     if (p.isSet("rotacao")) {
       const int n = p.value("rotacao").toInt(&ok);
       if (!ok || n <= 0) return falhar(QString::fromUtf8(kMensagemRotacaoInteira));
@@ -233,6 +273,232 @@ bool AplicarComando(ContextoSelecao& x, const OpcoesSelecionar& o) {
   return false;
 }
 
+// The arrangement dialog answered from --arranjo and --eixo-motor: arrangements 1, 2
+// and 5 are belt-driven, 3 and 4 put the fan on the motor shaft (poles required).
+std::optional<RespostaArranjo> ResponderArranjo(const PedidoArranjo& pedido,
+                                                const OpcoesSelecionar& o, QString& erro) {
+  const auto oferecido = [&](int k) { return pedido.Disponivel[static_cast<std::size_t>(k - 1)]; };
+  int arranjo = o.Arranjo;
+  if (arranjo == 0) {
+    const int ordem[] = {1, 2, 5, 3, 4};
+    for (int k : ordem)
+      if (oferecido(k) && ((k == 3 || k == 4) == o.PolosEixo.has_value())) {
+        arranjo = k;
+        break;
+      }
+  }
+  if (arranjo == 0) {
+    erro = o.PolosEixo ? QStringLiteral("o modelo não oferece acoplamento direto")
+                       : QStringLiteral("o modelo só oferece acoplamento direto: informe "
+                                        "--arranjo e --eixo-motor");
+    return std::nullopt;
+  }
+  if (!oferecido(arranjo)) {
+    erro = QStringLiteral("o modelo não oferece o arranjo %1").arg(arranjo);
+    return std::nullopt;
+  }
+  const bool direto = arranjo == 3 || arranjo == 4;
+  if (direto && !o.PolosEixo) {
+    erro = QStringLiteral("o arranjo %1 (ventilador no eixo do motor) pede --eixo-motor")
+               .arg(arranjo);
+    return std::nullopt;
+  }
+  if (!direto && o.PolosEixo) {
+    erro = QStringLiteral("o arranjo %1 é por correia: --eixo-motor pede o arranjo 3 ou 4")
+               .arg(arranjo);
+    return std::nullopt;
+  }
+  return RespostaArranjo{arranjo, direto, o.FreqIdx, direto ? *o.PolosEixo / 2 - 1 : -1};
+}
+
+// The duty of the item to search: its own, or the duty options; false after telling why.
+bool PontoDoItem(const TSelecao& s, const OpcoesSelecionar& o, TItem& ponto) {
+  const TItem& item = s.Item(o.NumeroItem);
+  std::memset(static_cast<void*>(&ponto), 0, sizeof ponto);
+  ponto.Rotulo = item.Rotulo;
+  ponto.Ref = item.Ref;
+  ponto.Quantidade = item.Quantidade < 1 ? 1 : item.Quantidade;
+  ponto.Descricao = item.Descricao;
+  const TItem& duty = o.PontoDado ? o.Item : item;
+  ponto.Vazao = duty.Vazao;
+  ponto.PressaoEstatica = duty.PressaoEstatica;
+  ponto.Temperatura = duty.Temperatura;
+  ponto.AltitudePressao = duty.AltitudePressao;
+  ponto.DensidadeAuto = duty.DensidadeAuto;
+  ponto.Densidade = duty.Densidade;
+  if (o.PontoDado) {
+    if (o.PressaoDada && o.ModoAltitude != s.ModoAltitude) {
+      Erro(s.ModoAltitude
+               ? QStringLiteral("a seleção usa altitude: informe --altitude, não --barometrica")
+               : QStringLiteral("a seleção usa pressão barométrica: informe --barometrica"));
+      return false;
+    }
+    if (!o.PressaoDada)
+      ponto.AltitudePressao = s.ModoAltitude ? 0 : static_cast<std::int32_t>(kPressaoNivelMar);
+  } else if (!(ponto.Vazao > 0) || !(ponto.PressaoEstatica > 0)) {
+    Erro(QStringLiteral("o item %1 não tem vazão e pressão maiores que zero").arg(o.NumeroItem));
+    return false;
+  }
+  // As the grid validation does: an automatic density follows the item's air.
+  if (ponto.DensidadeAuto) {
+    InteracaoConsole ui;
+    ponto.Densidade = DensidadeAr(ponto.AltitudePressao, ponto.Temperatura, s.ModoAltitude, ui);
+  }
+  if (!(ponto.Densidade > 0 && ponto.Densidade < 10)) {
+    Erro(QStringLiteral("a densidade do ar do item %1 não é válida").arg(o.NumeroItem));
+    return false;
+  }
+  ponto.Estado = kItemValidado;
+  return true;
+}
+
+// Without --modelo: the model of the K-th best candidate of the whole catalogue, and
+// that candidate's slot in its model's search. 0 when nothing answers the duty.
+int MelhorDoCatalogo(ContextoSelecao& x, const TItem& ponto, int posicao, int& candidato) {
+  struct Achado {
+    int Numero, Candidato;
+    double Rendimento;
+  };
+  std::vector<Achado> achados;
+  for (int numero = 1; numero <= kNumRegistrosModelos; ++numero) {
+    if (!ModeloOferecido(x.Catalogo, numero)) continue;
+    if (!BuscarModelo(x, ponto, numero, x.Catalogo.Modelos[numero - 1].Nome.Texto())) continue;
+    for (int c = 1; c <= x.C().Alcance(); ++c)
+      if (x.C().Valido(c)) achados.push_back({numero, c, RendimentoMostrado(x.C().Ler(c))});
+  }
+  std::stable_sort(achados.begin(), achados.end(),
+                   [](const Achado& a, const Achado& b) { return a.Rendimento > b.Rendimento; });
+  if (posicao < 1 || posicao > static_cast<int>(achados.size())) return 0;
+  candidato = achados[static_cast<std::size_t>(posicao - 1)].Candidato;
+  return achados[static_cast<std::size_t>(posicao - 1)].Numero;
+}
+
+// selecionar --arquivo F --item N: the search for the item's duty, candidate K accepted
+// into the item (arrangement, default accessories, motor data), the file written.
+int SelecionarNoArquivo(const QCommandLineParser& parser, const OpcoesSelecionar& o) {
+  InteracaoSelecionar ui(o.Direto);
+  auto p = std::make_unique<Programa>(PastaPrograma(parser), ui);
+  if (!IniciarConfiguracao(*p)) return 1;
+  const std::string dados = p->Pastas.Dados();
+  if (const auto ausentes = ArquivosCatalogoAusentes(dados); !ausentes.empty()) {
+    Erro(QString::fromStdString(MensagemArquivosAusentes(ausentes)));
+    return 1;
+  }
+  TSelecao& s = p->Selecao;
+  try {
+    CarregarCatalogo(p->Catalogo, dados);
+    s.ArquivoAtual = o.Arquivo.toStdString();
+    if (LerSelecao(s, AjustesCargaDoPrograma(*p), ui) < 0) return 1;
+    s.ModoAltitude = s.Cabecalho.ModoPressao == 0;
+    if (o.NumeroItem > s.NumItens()) {
+      Erro(QStringLiteral("item %1 não existe: a seleção tem %2 itens")
+               .arg(o.NumeroItem)
+               .arg(s.NumItens()));
+      return 2;
+    }
+    TItem ponto;
+    if (!PontoDoItem(s, o, ponto)) return 2;
+
+    auto sel = std::make_unique<Selecionador>();
+    sel->Busca.DistanciaAtualIdx =
+        o.DistanciaDada ? o.DistanciaIdx : std::clamp(s.Cabecalho.DistanciaIdx, 0, 7) + 1;
+    FonteCatalogoArquivos fonte;
+    ContextoSelecao x{p->Catalogo, ui, fonte, *sel, s.ModoAltitude};
+
+    int numero = 0;
+    int c = o.Candidato;
+    std::string designacao = o.Modelo;
+    if (o.Modelo.empty()) {
+      numero = MelhorDoCatalogo(x, ponto, o.Candidato == 0 ? 1 : o.Candidato, c);
+      if (numero == 0) {
+        Erro(o.Candidato == 0 ? QString::fromUtf8(kMensagemNenhumModeloAtende)
+                              : QStringLiteral("não há candidato %1").arg(o.Candidato));
+        return 1;
+      }
+      designacao = p->Catalogo.Modelos[numero - 1].Nome.Texto();
+    } else {
+      numero = NumeroModelo(p->Catalogo, o.Modelo);
+      if (numero == 0) {
+        Erro(QStringLiteral("modelo desconhecido: %1").arg(QString::fromStdString(o.Modelo)));
+        return 2;
+      }
+    }
+    bool achou = BuscarModelo(x, ponto, numero, designacao);
+    if (achou && o.Direto && o.FreqIdx == 1 && (sel->Busca.FamiliaHVB || sel->Busca.FamiliaHVM))
+      achou = RebuscarFrequencia(x, 0);
+    if (!achou) {
+      Erro(QString::fromUtf8(kMensagemNenhumDiametro));
+      return 1;
+    }
+    if (c == 0)
+      for (int k = 1; k <= x.C().Alcance() && c == 0; ++k)
+        if (x.C().Valido(k)) c = k;
+    if (!x.C().Valido(c)) {
+      Erro(QStringLiteral("não há candidato %1").arg(c));
+      return 1;
+    }
+    const EstadoBusca& b = x.Busca();
+    const bool axial = b.FamiliaHVB || b.FamiliaHVM;
+    if (axial && o.PolosEixo) {
+      Erro(QStringLiteral("--eixo-motor vale para os modelos de curva geral"));
+      return 2;
+    }
+    if (axial && o.Arranjo != 0 && o.Arranjo != (b.AcoplamentoDireto ? 3 : 5)) {
+      Erro(QStringLiteral("axiais: o arranjo segue --acoplamento (correia 5, direto 3)"));
+      return 2;
+    }
+    if (!axial) {
+      // A single arrangement is taken without the dialog: check what was asked of it.
+      const PedidoArranjo pedido = ArranjosDoCandidato(x, x.C().Ler(c));
+      QString erro;
+      if (!pedido.Mostrar && (o.Arranjo != 0 || o.PolosEixo) && !ResponderArranjo(pedido, o, erro)) {
+        Erro(erro);
+        return 2;
+      }
+    }
+    if (o.Rotacao) {
+      OpcoesSelecionar rotacao = o;
+      rotacao.Candidato = c;
+      rotacao.PolosEixo.reset();
+      if (!AplicarComando(x, rotacao)) return 1;
+    }
+    QString erroArranjo;
+    const auto perguntar = [&](const PedidoArranjo& pedido) {
+      return ResponderArranjo(pedido, o, erroArranjo);
+    };
+    const auto acessorios = [&](TItem& item) {
+      try {
+        AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, *p), p->Catalogo, item);
+      } catch (const std::exception& e) {
+        // As in the window: the fan is accepted, the accessories are added later.
+        Erro(QString::fromStdString(e.what()));
+      }
+    };
+    if (!SelecionarCandidato(x, c, s, o.NumeroItem, perguntar, acessorios)) {
+      Erro(erroArranjo.isEmpty()
+               ? QStringLiteral("o ventilador não pode operar no eixo do motor pedido")
+               : erroArranjo);
+      return 1;
+    }
+    GravarSelecao(s, false, p->TextoCondicoes);
+    const TItem& item = s.Item(o.NumeroItem);
+    Saida(QStringLiteral("%1: item %2 = %3 %4, arranjo %5, motor %6\n")
+              .arg(o.Arquivo)
+              .arg(o.NumeroItem)
+              .arg(QString::fromStdString(item.Modelo.Valor()))
+              .arg(item.TipoPDI ? QString::fromStdString(item.ModeloComp.Valor())
+                                : QString::number(item.PontoFinal.Diametro, 'f', 0))
+              .arg(item.Arranjo)
+              .arg(QString::fromStdString(DescricaoMotor(item))));
+    return 0;
+  } catch (const ErroCatalogo& e) {
+    Erro(QString::fromStdString(e.what()));
+  } catch (const ErroEntradaSaida& e) {
+    Erro(QString::fromStdString(e.what()));
+  }
+  return 1;
+}
+
 }  // namespace
 
 int ComandoSelecionar(const QStringList& argumentos) {
@@ -248,11 +514,19 @@ int ComandoSelecionar(const QStringList& argumentos) {
       {"rotacao", "Nova rotação do candidato --candidato.", "N"},
       {"eixo-motor", "Ventilador no eixo do motor de POLOS polos (candidato --candidato).",
        "POLOS"},
-      {"candidato", "Coluna do candidato para --rotacao ou --eixo-motor.", "C"},
+      {"candidato",
+       "Coluna do candidato para --rotacao ou --eixo-motor; com --arquivo, o candidato aceito "
+       "(sem --modelo: a posição no catálogo, melhor rendimento primeiro; padrão 1).",
+       "C"},
+      {"arquivo", "Arquivo de seleção (.slpj): aceita o candidato no item --item e grava.",
+       "ARQUIVO"},
+      {"item", "Número do item do arquivo (a vazão e a pressão do item, sem --vazao).", "N"},
+      {"arranjo", "Com --arquivo: arranjo 1 a 5 (3 e 4 pedem --eixo-motor).", "N"},
   });
   if (!Analisar(parser, argumentos)) return 2;
   const auto o = LerOpcoes(parser);
   if (!o) return 2;
+  if (!o->Arquivo.isEmpty()) return SelecionarNoArquivo(parser, *o);
 
   const std::string dados = TPastas{PastaPrograma(parser)}.Dados();
   if (const auto ausentes = ArquivosCatalogoAusentes(dados); !ausentes.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/ar.h"
 #include "engine/formatacao.h"
 #include "engine/textos.h"
+#include "selection/aceitacao.h"
 #include "selection/texto_fixo.h"
 
 namespace selecao {
@@ -395,24 +396,9 @@ void GradeItens::AtualizarMotor(int r) {
 
 void GradeItens::MostrarResultado(int r, const TItem& candidato, std::int32_t limiteCarcaca,
                                   const std::function<void(TItem&)>& acessoriosIniciais) {
-  s_.GarantirItem(r);
-  TItem& item = s_.Item(r);
-  item = candidato;
-  item.Estado = kItemSelecionado;
-  if (item.UsaNovaRotacao || item.UsaMotorEspecial)
-    item.PontoFinal = item.Ponto2;
-  else if (item.UsaRotacaoMotor)
-    item.PontoFinal = item.Ponto3;
-  else
-    item.PontoFinal = item.Ponto1;
-  item.MotorCol = 1;
-  item.MotorLin = item.PontoFinal.FreqIdx == 2 ? 0 : item.PontoFinal.FreqIdx;
-  item.PontoFinal.CarcacaGrande =
-      CodigoNumerico(item.PontoFinal.CarcacaMotor.Texto()) > limiteCarcaca;
-  if (acessoriosIniciais) acessoriosIniciais(item);
+  AceitarCandidatoNoItem(s_, r, candidato, limiteCarcaca, acessoriosIniciais);
   EscreverResultado(r);
   c_.RedesenharLinha(r);
-  MarcarAlterado(s_, true);
 }
 
 void GradeItens::ReescreverDutosSelecionados() {

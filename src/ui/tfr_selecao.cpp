@@ -21,6 +21,7 @@
 #include "engine/motor.h"
 #include "engine/ruido.h"
 #include "engine/textos.h"
+#include "selection/aceitacao.h"
 #include "selection/grade_itens.h"
 #include "shell/bancos_locais.h"
 #include "ui/interacao_qt.h"
@@ -584,7 +585,7 @@ void TfrSelecao::btSelecionaClick() {
       !Engine().C().Valido(c))
     return;
   ContextoSelecao& x = Engine();
-  const bool ok = PrepararAceitacao(x, c, [this](const PedidoArranjo& pedido) {
+  const auto perguntar = [this](const PedidoArranjo& pedido) {
     TfArranjos& d = *fArranjos;
     d.FamiliaHVB = pedido.FamiliaHVB;
     d.FamiliaHVM = pedido.FamiliaHVM;
@@ -597,12 +598,7 @@ void TfrSelecao::btSelecionaClick() {
       return std::optional<RespostaArranjo>();
     return std::optional<RespostaArranjo>(RespostaArranjo{
         d.ArranjoEscolhido, d.AcionamentoDireto, d.IndiceFrequencia() + 1, d.IndicePolos()});
-  });
-  if (!ok) {
-    // The candidate may have been recomputed at its duty.
-    if (x.C().Valido(c)) PreencherColuna(c);
-    return;
-  }
+  };
   const auto acessorios = [this](TItem& item) {
     try {
       AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, p_), p_.Catalogo, item);
@@ -611,8 +607,15 @@ void TfrSelecao::btSelecionaClick() {
       p_.Ui.Mensagem(kTituloPrograma, e.what());
     }
   };
-  dados_->MostrarResultado(linha, x.C().Ler(c), acessorios);
-  CompletarDadosMotor(p_.Catalogo, s.Item(linha));
+  // The item grid accepts the candidate and writes the row's results.
+  const auto aceitar = [this, &acessorios](int r, const TItem& candidato) {
+    dados_->MostrarResultado(r, candidato, acessorios);
+  };
+  if (!SelecionarCandidato(x, c, s, linha, perguntar, acessorios, aceitar)) {
+    // The candidate may have been recomputed at its duty.
+    if (x.C().Valido(c)) PreencherColuna(c);
+    return;
+  }
   LimparGrafico();
   // The candidates were used: the grid is emptied.
   LimparCandidatos();
