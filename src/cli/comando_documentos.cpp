@@ -9,6 +9,8 @@
 
 #include "cli/comandos.h"
 #include "cli/console.h"
+#include "configuration/banco_acessorios.h"
+#include "configuration/fonte_acessorios_pedido.h"
 #include "documents/catalogo_pdf.h"
 #include "documents/folha_dados.h"
 #include "documents/graficos_documentos.h"
@@ -16,6 +18,7 @@
 #include "engine/arquivo_catalogo.h"
 #include "engine/catalogo.h"
 #include "selection/erros.h"
+#include "shell/bancos_locais.h"
 
 namespace selecao::cli {
 
@@ -128,10 +131,22 @@ int ComandoProposta(const QStringList& argumentos) {
   opcoes.Forma = forma;
   opcoes.Precos = parser.isSet("precos");
   opcoes.VentAcess = parser.isSet("vent-acess");
+  std::string erro;
+  const QSqlDatabase banco = AbrirBancoLocal(BancoLocal::Acessorios, p, &erro);
+  if (!banco.isOpen()) {
+    Erro(QString::fromStdString(erro));
+    return 1;
+  }
+  FonteAcessoriosPedido acessorios(banco, p.Selecao);
   DocumentoPdf doc(p);
   doc.ArquivoPdf = Destino(parser, arquivo, kNomeProposta);
   doc.AbrirAoGravar = !parser.isSet("nao-abrir");
-  return Status(GerarProposta(doc, opcoes, nullptr));
+  try {
+    return Status(GerarProposta(doc, opcoes, &acessorios));
+  } catch (const ErroBancoAcessorios& e) {
+    Erro(QString::fromStdString(e.what()));
+    return 1;
+  }
 }
 
 int ComandoCatalogoPdf(const QStringList& argumentos) {

@@ -151,12 +151,7 @@ void DocumentoPdf::BlocoFabricante() {
 
 void DocumentoPdf::BlocoProposta() {
   EscritorPdf& w = *pdf_;
-  const TCabecalho& c = p_.Selecao.Cabecalho;
-  const std::pair<const char*, std::string> linhas[] = {
-      {"Proposta:", TextoLinhaProposta(c)}, {"Cliente:", NomeCliente(c)}, {"Obra:", c.Obra.Valor()},
-      {"Contato:", c.Contato.Valor()},      {"Data:", TextoData(c.Data)},
-  };
-  for (const auto& [rotulo, valor] : linhas) {
+  for (const auto& [rotulo, valor] : LinhasBlocoProposta(p_.Selecao.Cabecalho)) {
     Fonte(EstiloFonte::Negrito, 8);
     w.Escrever(rotulo, Alinhamento::Esquerda, kBordaTexto);
     Fonte(EstiloFonte::Normal, 8);
@@ -183,6 +178,14 @@ std::string TextoLinhaProposta(const TCabecalho& c) {
   t += " / " + EstadoDaCidade(c.Cidade.Texto());
   t += " / " + NomeCurto(c.Representante.Texto());
   return t;
+}
+
+std::vector<std::pair<std::string, std::string>> LinhasBlocoProposta(const TCabecalho& c) {
+  return {{"Proposta:", TextoLinhaProposta(c)},
+          {"Cliente:", NomeCliente(c)},
+          {"Obra:", c.Obra.Valor()},
+          {"Contato:", c.Contato.Valor()},
+          {"Data:", TextoData(c.Data)}};
 }
 
 std::string TextoData(TDataHora data) {

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "documents/escritor_pdf.h"
 #include "selection/programa.h"
@@ -80,6 +82,8 @@ class DocumentoPdf {
 
 // "Proposta:" line: complement, revision, estimator, state and representative.
 std::string TextoLinhaProposta(const TCabecalho& c);
+// The proposal block of the page header: label and value of each line.
+std::vector<std::pair<std::string, std::string>> LinhasBlocoProposta(const TCabecalho& c);
 // Date as "dd/mm/yyyy".
 std::string TextoData(TDataHora data);
 // Message shown when a document cannot be written (`motivo`: the system's reason).

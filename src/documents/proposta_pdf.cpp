@@ -17,108 +17,124 @@ constexpr const char* kSelecaoNaoGravada = "É necessário gravar a seleção an
 constexpr double kColunaUnidade = 60;
 constexpr int kCorteReferencia = 10;
 
+using Tipo = LinhaProposta::TipoLinha;
+
 // Writes each item's value right-aligned at its column edge.
 void ValoresDasColunas(EscritorPdf& w, const std::vector<std::string>& valores) {
   for (std::size_t k = 0; k < valores.size(); ++k)
     w.Escrever(valores[k], Alinhamento::Direita, BordaColunaItem(static_cast<int>(k) + 1));
 }
 
-void Identificacao(DocumentoPdf& doc, int primeiro, int ultimo) {
+void EscreverLinha(DocumentoPdf& doc, const LinhaProposta& l) {
   EscritorPdf& w = doc.Escritor();
-  int impressa = 0;
-  for (const auto& linha : TabelaIdentificacao(doc.Prog(), primeiro, ultimo)) {
-    if (++impressa % 2 == 1) doc.Faixa();
-    doc.Fonte(EstiloFonte::Normal, 8);
-    w.Escrever(linha.Rotulo);
-    if (linha.Negrito) doc.Fonte(EstiloFonte::Negrito, 7);
-    ValoresDasColunas(w, linha.Valores);
-    // The rows keep the line height of the 8-point labels.
-    doc.Fonte(EstiloFonte::Normal, 8);
-    w.NovaLinha();
-  }
-  doc.Regua();
+  doc.Fonte(EstiloFonte::Normal, 8);
+  if (l.Faixa) doc.Faixa();
+  doc.Fonte(l.EstiloRotulo, l.TamanhoRotulo);
+  if (l.RotuloNaColunaUnidade)
+    w.Escrever(l.Rotulo, Alinhamento::Esquerda, kColunaUnidade);
+  else
+    w.Escrever(l.Rotulo);
+  if (!l.Unidade.empty()) w.Escrever(l.Unidade, Alinhamento::Esquerda, kColunaUnidade);
+  doc.Fonte(l.EstiloValores, l.TamanhoValores);
+  ValoresDasColunas(w, l.Valores);
+  // The rows keep the line height of the 8-point labels.
+  doc.Fonte(EstiloFonte::Normal, 8);
+  w.NovaLinha();
 }
 
-void PontoOperacao(DocumentoPdf& doc, const OpcoesProposta& o, int primeiro, int ultimo) {
-  EscritorPdf& w = doc.Escritor();
-  const TSelecao& s = doc.Prog().Selecao;
-  doc.Fonte(EstiloFonte::Negrito, 8);
-  w.Escrever("Ponto de operação");
-  w.NovaLinha();
-  doc.Fonte(EstiloFonte::Normal, 8);
+LinhaProposta Titulo(const std::string& texto) {
+  LinhaProposta l;
+  l.Rotulo = texto;
+  l.EstiloRotulo = EstiloFonte::Negrito;
+  return l;
+}
+
+LinhaProposta Separador(Tipo tipo) {
+  LinhaProposta l;
+  l.Tipo = tipo;
+  return l;
+}
+
+void Identificacao(std::vector<LinhaProposta>& linhas, const Programa& p, int primeiro,
+                   int ultimo) {
+  int impressa = 0;
+  for (auto& t : TabelaIdentificacao(p, primeiro, ultimo)) {
+    LinhaProposta l;
+    l.Faixa = ++impressa % 2 == 1;
+    l.Rotulo = t.Rotulo;
+    l.Valores = std::move(t.Valores);
+    if (t.Negrito) {
+      l.EstiloValores = EstiloFonte::Negrito;
+      l.TamanhoValores = 7;
+    }
+    linhas.push_back(std::move(l));
+  }
+  linhas.push_back(Separador(Tipo::Regua));
+}
+
+void PontoOperacao(std::vector<LinhaProposta>& linhas, const TSelecao& s, const OpcoesProposta& o,
+                   int primeiro, int ultimo) {
+  linhas.push_back(Titulo("Ponto de operação"));
   int impressa = 0;
   for (int linha : LinhasPontoProposta(s.Cabecalho.CondicoesPadrao, o.Forma)) {
-    if (++impressa % 2 == 1) doc.Faixa();
-    w.Escrever(RotuloLinhaPonto(linha, s.ModoAltitude));
-    w.Escrever(UnidadeLinhaPonto(linha, s.ModoAltitude), Alinhamento::Esquerda, kColunaUnidade);
-    std::vector<std::string> valores;
+    LinhaProposta l;
+    l.Faixa = ++impressa % 2 == 1;
+    l.Rotulo = RotuloLinhaPonto(linha, s.ModoAltitude);
+    l.Unidade = UnidadeLinhaPonto(linha, s.ModoAltitude);
     for (int i = primeiro; i <= ultimo; ++i)
-      valores.push_back(ValorLinhaPonto(s.Item(i), linha, DocumentoPonto::Proposta));
-    ValoresDasColunas(w, valores);
-    w.NovaLinha();
+      l.Valores.push_back(ValorLinhaPonto(s.Item(i), linha, DocumentoPonto::Proposta));
+    linhas.push_back(std::move(l));
   }
   if (o.Forma < kResumo) {
-    doc.Regua();
-    doc.Fonte(EstiloFonte::Italico, 6);
-    w.Escrever(kNotaCampoLivre);
-    doc.Fonte(EstiloFonte::Negrito, 8);
-    w.NovaLinha();
+    linhas.push_back(Separador(Tipo::Regua));
+    LinhaProposta nota;
+    nota.Rotulo = kNotaCampoLivre;
+    nota.EstiloRotulo = EstiloFonte::Italico;
+    nota.TamanhoRotulo = 6;
+    linhas.push_back(std::move(nota));
   }
   if (o.Forma == kCompleta) {
-    doc.Regua();
-    doc.Fonte(EstiloFonte::Negrito, 8);
-    w.Escrever(kTituloPotenciaSonora);
-    doc.Fonte(EstiloFonte::Normal, 8);
+    linhas.push_back(Separador(Tipo::Regua));
+    linhas.push_back(Titulo(kTituloPotenciaSonora));
     for (int j = 0; j < 9; ++j) {
-      w.NovaLinha();
-      if (j % 2 == 0) doc.Faixa();
-      w.Escrever(kRotulosPotenciaSonora[j], Alinhamento::Esquerda, kColunaUnidade);
-      std::vector<std::string> valores;
-      for (int i = primeiro; i <= ultimo; ++i) valores.push_back(ValorPotenciaSonora(s.Item(i), j));
-      ValoresDasColunas(w, valores);
+      LinhaProposta l;
+      l.Faixa = j % 2 == 0;
+      l.Rotulo = kRotulosPotenciaSonora[j];
+      l.RotuloNaColunaUnidade = true;
+      for (int i = primeiro; i <= ultimo; ++i)
+        l.Valores.push_back(ValorPotenciaSonora(s.Item(i), j));
+      linhas.push_back(std::move(l));
     }
-    w.NovaLinha();
   }
-  doc.Regua();
+  linhas.push_back(Separador(Tipo::Regua));
 }
 
-void Precos(DocumentoPdf& doc, const OpcoesProposta& o, FonteAcessorios* acessorios, int primeiro,
-            int ultimo) {
-  EscritorPdf& w = doc.Escritor();
-  TSelecao& s = doc.Prog().Selecao;
+void Precos(std::vector<LinhaProposta>& linhas, TSelecao& s, const OpcoesProposta& o,
+            FonteAcessorios* acessorios, int primeiro, int ultimo) {
   const auto linhaDePrecos = [&](const char* rotulo, auto texto) {
-    doc.Fonte(EstiloFonte::Negrito, 8);
-    w.Escrever(rotulo);
-    doc.Fonte(EstiloFonte::Normal, 8);
-    std::vector<std::string> valores;
+    LinhaProposta l = Titulo(rotulo);
     for (int i = primeiro; i <= ultimo; ++i)
-      valores.push_back(ItemComPreco(s.Item(i)) ? texto(s.Item(i)) : "");
-    ValoresDasColunas(w, valores);
+      l.Valores.push_back(ItemComPreco(s.Item(i)) ? texto(s.Item(i)) : "");
+    linhas.push_back(std::move(l));
   };
   linhaDePrecos("Ventilador", [&](TItem& item) { return TextoPrecoVentilador(item, o); });
-  w.NovaLinha();
   linhaDePrecos("Motor", [&](TItem& item) { return TextoPrecoMotorProposta(item, o); });
-  w.NovaLinha();
-  doc.Fonte(EstiloFonte::Negrito, 8);
-  w.Escrever("Acessórios");
-  doc.Fonte(EstiloFonte::Normal, 8);
+  linhas.push_back(Titulo("Acessórios"));
   if (acessorios != nullptr) {
     int impressa = 0;
     for (const auto& a : acessorios->Lista(primeiro, ultimo)) {
-      w.NovaLinha();
-      if (++impressa % 2 == 1) doc.Faixa();
-      w.Escrever(PrimeiraMaiuscula(a.Descricao));
-      std::vector<std::string> valores;
+      LinhaProposta l;
+      l.Faixa = ++impressa % 2 == 1;
+      l.Rotulo = PrimeiraMaiuscula(a.Descricao);
       for (int i = primeiro; i <= ultimo; ++i) {
         const std::string marca = ItemComPreco(s.Item(i)) ? acessorios->Marca(i, a.Codigo) : "";
-        valores.push_back(marca == "Sim" ? kTextoIncluso : marca);
+        l.Valores.push_back(marca == "Sim" ? kTextoIncluso : marca);
       }
-      ValoresDasColunas(w, valores);
+      linhas.push_back(std::move(l));
     }
   }
-  w.NovaLinha();
-  doc.Regua();
-  w.NovaLinha();
+  linhas.push_back(Separador(Tipo::Regua));
+  linhas.push_back(Separador(Tipo::Espaco));
 }
 
 std::string PrecoOuIncluso(Moeda preco, const OpcoesProposta& o) {
@@ -154,9 +170,28 @@ void PaginaProposta(DocumentoPdf& doc, const OpcoesProposta& opcoes, FonteAcesso
                     int primeiro, int ultimo) {
   doc.PdfNovaPagina();
   doc.PdfCabecalho(true, "");
-  Identificacao(doc, primeiro, ultimo);
-  PontoOperacao(doc, opcoes, primeiro, ultimo);
-  Precos(doc, opcoes, acessorios, primeiro, ultimo);
+  for (const auto& l : ConteudoProposta(doc.Prog(), opcoes, acessorios, primeiro, ultimo)) {
+    switch (l.Tipo) {
+      case Tipo::Texto:
+        EscreverLinha(doc, l);
+        break;
+      case Tipo::Regua:
+        doc.Regua();
+        break;
+      case Tipo::Espaco:
+        doc.Escritor().NovaLinha();
+        break;
+    }
+  }
+}
+
+std::vector<LinhaProposta> ConteudoProposta(Programa& p, const OpcoesProposta& opcoes,
+                                            FonteAcessorios* acessorios, int primeiro, int ultimo) {
+  std::vector<LinhaProposta> linhas;
+  Identificacao(linhas, p, primeiro, ultimo);
+  PontoOperacao(linhas, p.Selecao, opcoes, primeiro, ultimo);
+  Precos(linhas, p.Selecao, opcoes, acessorios, primeiro, ultimo);
+  return linhas;
 }
 
 std::string TextoPrecoProposta(Moeda valor) {

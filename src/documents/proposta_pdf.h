@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "documents/documento_pdf.h"
+#include "documents/fonte_acessorios.h"
 
 namespace selecao {
 
@@ -22,21 +23,6 @@ struct OpcoesProposta {
   int Forma = kCompleta;
 };
 
-// The standard accessories of the proposal's items and each item's mark, supplied
-// by the accessory catalogue.
-struct AcessorioProposta {
-  std::string Codigo;
-  std::string Descricao;
-};
-class FonteAcessorios {
- public:
-  virtual ~FonteAcessorios() = default;
-  // The accessories carried by items primeiro..ultimo, each once.
-  virtual std::vector<AcessorioProposta> Lista(int primeiro, int ultimo) = 0;
-  // "Sim" when the item carries the code, "-x-" otherwise.
-  virtual std::string Marca(int item, const std::string& codigo) = 0;
-};
-
 // The proposal's file in the proposal folder; empty (after the error box) when the
 // selection was never saved.
 std::string ArquivoProposta(Programa& p);
@@ -48,6 +34,27 @@ ResultadoGravacao GerarProposta(DocumentoPdf& doc, const OpcoesProposta& opcoes,
 // One page of the proposal for items primeiro..ultimo.
 void PaginaProposta(DocumentoPdf& doc, const OpcoesProposta& opcoes, FonteAcessorios* acessorios,
                     int primeiro, int ultimo);
+
+// One line of the proposal below the page header, as both the PDF and the on-screen
+// preview draw it: a text line (label, unit, one value per item column), a rule, or
+// an empty line. Every text line advances by the height of an 8-point line.
+struct LinhaProposta {
+  enum class TipoLinha { Texto, Regua, Espaco };
+  TipoLinha Tipo = TipoLinha::Texto;
+  std::string Rotulo;
+  EstiloFonte EstiloRotulo = EstiloFonte::Normal;
+  double TamanhoRotulo = 8;
+  bool RotuloNaColunaUnidade = false;  // the sound power rows
+  std::string Unidade;
+  std::vector<std::string> Valores;  // one per item of the page
+  EstiloFonte EstiloValores = EstiloFonte::Normal;
+  double TamanhoValores = 8;
+  bool Faixa = false;  // shaded band behind the line
+};
+// The identification, operating-point, sound power and price tables of items
+// primeiro..ultimo. Keeps the rounded fan and motor prices in the items.
+std::vector<LinhaProposta> ConteudoProposta(Programa& p, const OpcoesProposta& opcoes,
+                                            FonteAcessorios* acessorios, int primeiro, int ultimo);
 
 // Right edge of item column k (1..6), millimetres.
 constexpr double BordaColunaItem(int k) { return 75.0 + 20.0 * k; }

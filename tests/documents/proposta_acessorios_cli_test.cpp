@@ -1,0 +1,93 @@
+// selecao-cli proposta prints the accessory rows from the program's accessory
+// database: one row per catalogue accessory the items carry, with each item's mark.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "documentos_apoio.h"
+#include "selection/arquivo_selecao.h"
+
+namespace selecao {
+namespace {
+
+using namespace teste;
+namespace fs = std::filesystem;
+
+void DefinirAcessorios(TItem& item, const std::vector<std::string>& codigos) {
+  item.NumAcessorios = static_cast<int>(codigos.size());
+  for (std::size_t j = 0; j < codigos.size(); ++j) item.Acessorios[j].Codigo.Definir(codigos[j]);
+}
+
+TEST(PropostaCli, AcessoriosDoBancoComAsMarcasDeCadaItem) {
+  ProgramaTeste t;
+  const std::string gerada = SELECAO_PASTA_PROGRAMA;
+  for (const char* d : {"dados", "dim", "imagens", "fonts"})
+    fs::create_directory_symlink(gerada + "/" + d, t.Pasta / d);
+  fs::copy_file(gerada + "/tipo.txt", t.Pasta / "tipo.txt");
+  TSelecao& s = t.P->Selecao;
+  s.DefinirNumItens(3);
+  for (int i = 1; i <= 3; ++i) s.Item(i) = ItemCalculado(i - 1);
+  // Rubber mounts on items 1 and 2, the unique base on item 2 only; item 3 has no fan
+  // yet, so its code adds no row; "ESP0001" is a special accessory, not in the
+  // catalogue.
+  DefinirAcessorios(s.Item(1), {"VPACE01012", "ESP0001"});
+  DefinirAcessorios(s.Item(2), {"VPACE01009", "VPACE01012"});
+  DefinirAcessorios(s.Item(3), {"VPACE01100"});
+  s.Item(3).Estado = kItemValidado;
+  s.Cabecalho.NumItens = 3;
+  const std::string slpj = t.Pasta / "obra.slpj";
+  std::ofstream(slpj, std::ios::binary) << BytesSelecao(s);
+
+  const auto [saida, codigo] =
+      ExecutarComando(std::string("QT_QPA_PLATFORM=offscreen ") + SELECAO_CLI + " proposta '" +
+                      slpj + "' --pasta '" + t.Pasta.Caminho() + "' --nao-abrir");
+  ASSERT_EQ(codigo, 0) << saida;
+  const std::string pdf = t.Pasta / "proposta.pdf";
+  EXPECT_EQ(ExecutarComando("qpdf --check '" + pdf + "'").second, 0);
+  const std::string texto = TextoPdf(pdf);
+  const std::string amortecedores = LinhaCom(texto, "Amortecedores de vibração de borracha");
+  const std::string base = LinhaCom(texto, "Base Única p/ ventilador e motor");
+  ASSERT_FALSE(amortecedores.empty()) << texto;
+  ASSERT_FALSE(base.empty()) << texto;
+  // "Sim" is printed as "Incluso"; item 3 (no fan) gets no mark.
+  EXPECT_EQ(amortecedores.find("-x-"), std::string::npos) << amortecedores;
+  const auto primeiro = amortecedores.find("Incluso");
+  ASSERT_NE(primeiro, std::string::npos) << amortecedores;
+  EXPECT_NE(amortecedores.find("Incluso", primeiro + 1), std::string::npos) << amortecedores;
+  const auto marcaX = base.find("-x-"), incluso = base.find("Incluso");
+  ASSERT_NE(marcaX, std::string::npos) << base;
+  ASSERT_NE(incluso, std::string::npos) << base;
+  EXPECT_LT(marcaX, incluso) << base;
+  EXPECT_EQ(texto.find("Chapéu chinês"), std::string::npos);
+  EXPECT_EQ(texto.find("ESP0001"), std::string::npos);
+  // The rows come by description, below the "Acessórios" title.
+  EXPECT_LT(texto.find("Acessórios"), texto.find("Amortecedores de vibração de borracha"));
+  EXPECT_LT(texto.find("Amortecedores de vibração de borracha"), texto.find("Base Única"));
+}
+
+TEST(PropostaCli, SemBancoDeAcessoriosFalhaSemGravar) {
+  ProgramaTeste t;
+  const std::string gerada = SELECAO_PASTA_PROGRAMA;
+  fs::create_directories(t.Pasta / "dados");
+  for (const auto& e : fs::directory_iterator(gerada + "/dados"))
+    if (e.path().filename() != "acessorios.db")
+      fs::create_symlink(e.path(), t.Pasta / "dados" / e.path().filename());
+  fs::copy_file(gerada + "/tipo.txt", t.Pasta / "tipo.txt");
+  TSelecao& s = t.P->Selecao;
+  s.DefinirNumItens(1);
+  s.Item(1) = ItemCalculado(0);
+  s.Cabecalho.NumItens = 1;
+  const std::string slpj = t.Pasta / "obra.slpj";
+  std::ofstream(slpj, std::ios::binary) << BytesSelecao(s);
+  const auto [saida, codigo] =
+      ExecutarComando(std::string("QT_QPA_PLATFORM=offscreen ") + SELECAO_CLI + " proposta '" +
+                      slpj + "' --pasta '" + t.Pasta.Caminho() + "' --nao-abrir 2>&1");
+  EXPECT_NE(codigo, 0) << saida;
+  EXPECT_NE(saida.find("acessorios.db"), std::string::npos) << saida;
+  EXPECT_FALSE(fs::exists(t.Pasta / "proposta.pdf"));
+}
+
+}  // namespace
+}  // namespace selecao
