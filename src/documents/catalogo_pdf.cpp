@@ -50,8 +50,6 @@ EscalaDesenhos AjustarDesenhos(const std::vector<std::string>& arquivos) {
   return e;
 }
 
-int VarianteHvb(int pas) { return pas == 6 ? 1 : pas == 9 ? 2 : 3; }
-
 void CelulaCabecalho(EscritorPdf& w, double largura, const std::string& texto) {
   w.CorPreenchimento(kCorFaixa);
   w.Celula(largura, kAlturaCelula, texto, kBordasTodas, Alinhamento::Centro, true);
@@ -95,7 +93,12 @@ std::vector<TamanhoCatalogo> EscolherModeloCatalogo(TCatalogo& cat, FolhaCatalog
   f.Pdi = modelo.MarcaCatalogo59 != 0;
   f.Hvb = modelo.Nome.Texto() == "HVB";
   f.Hvm = modelo.Nome.Texto() == "HVM";
-  if (!f.Pdi) CarregarVentilador(cat, m);
+  // The size names and the chart come from the PDI tables of the model itself,
+  // whatever search loaded the other ones before.
+  if (f.Pdi)
+    CarregarPdi(cat, modelo.Nome.Texto() == "PDIDX");
+  else
+    CarregarVentilador(cat, m);
   if (f.Hvb) {
     CarregarVentilador(cat, RegistroVarianteHvb(cat, 3));
     SelecionarCurvas(cat, 3);
@@ -118,21 +121,11 @@ std::vector<TamanhoCatalogo> EscolherModeloCatalogo(TCatalogo& cat, FolhaCatalog
 bool AtualizarCatalogo(Programa& p, FolhaCatalogo& f) {
   TCatalogo& cat = p.Catalogo;
   const TModelo& modelo = cat.Modelos[static_cast<std::size_t>(f.Modelo - 1)];
-  const int k = f.Tamanho.K;
   f.TituloCatalogo = modelo.Nome.Valor();
   if (f.Hvb) f.TituloCatalogo += "/" + std::to_string(f.Pas);
   f.TituloCatalogo += " " + f.Tamanho.Texto;
   f.ImagemCatalogo = modelo.Imagem;
-  if (!f.Pdi && !f.Hvb) CarregarVentilador(cat, f.Modelo);
-  f.DiametroGrafico = f.Pdi ? cat.Pdi.Diametro[k - 1] / 1000
-                            : cat.Diametros[static_cast<std::size_t>(k - 1)].Diametro / 1000.0;
-  if (f.Hvm) SelecionarCurvasHvm(cat, f.DiametroGrafico * 1000);
-  if (f.Hvb) {
-    const int variante = VarianteHvb(f.Pas);
-    CarregarVentilador(cat, RegistroVarianteHvb(cat, variante));
-    SelecionarCurvas(cat, variante);
-  }
-  f.Ventilador = cat.Ventilador;
+  CarregarRegistrosFolha(cat, f);
   if ((f.Hvb || f.Hvm) &&
       std::numbers::pi * f.DiametroGrafico * f.Rotacao / 60 > cat.Ventilador.PerifMaxAxial) {
     p.Ui.Mensagem(kTituloPrograma, kLimitesUltrapassados);
@@ -147,6 +140,40 @@ bool AtualizarCatalogo(Programa& p, FolhaCatalogo& f) {
   f.Dimensao = r.Dimensao;
   DimensaoInventada(cat, r, f);
   return true;
+}
+
+int VarianteHvb(int pas) { return pas == 6 ? 1 : pas == 9 ? 2 : 3; }
+
+void CarregarRegistrosFolha(TCatalogo& cat, FolhaCatalogo& f) {
+  const int k = f.Tamanho.K;
+  if (f.Pdi) {
+    const TModelo& modelo = cat.Modelos[static_cast<std::size_t>(f.Modelo - 1)];
+    CarregarPdi(cat, modelo.Nome.Texto() == "PDIDX");
+    f.DiametroGrafico = cat.Pdi.Diametro[k - 1] / 1000;
+    // The PDI tables carry the speed limits of their two classes; the fan record
+    // loaded last belongs to another model.
+    f.Ventilador = TVentilador{};
+    f.Ventilador.PerifMax[0] = cat.Pdi.PerifClasse1;
+    f.Ventilador.PerifMax[1] = cat.Pdi.PerifClasse2;
+    return;
+  }
+  f.DiametroGrafico = cat.Diametros[static_cast<std::size_t>(k - 1)].Diametro / 1000.0;
+  if (f.Hvb) {
+    const int variante = VarianteHvb(f.Pas);
+    f.PrimeiroAngulo = variante == 3 ? 4 : 8;
+    CarregarVentilador(cat, RegistroVarianteHvb(cat, variante));
+    SelecionarCurvas(cat, variante);
+  } else {
+    CarregarVentilador(cat, f.Modelo);
+  }
+  if (f.Hvm) {
+    const bool segundoConjunto = f.DiametroGrafico * 1000 > 899;
+    SelecionarCurvasHvm(cat, f.DiametroGrafico * 1000);
+    f.PrimeiroAngulo = segundoConjunto ? 8 : 4;
+    cat.Ventilador.DiamRef = segundoConjunto ? 1250 : 1000;
+    cat.Ventilador.RotRef = segundoConjunto ? 1470 : 1000;
+  }
+  f.Ventilador = cat.Ventilador;
 }
 
 std::string NomeArquivoCatalogo(Programa& p) {

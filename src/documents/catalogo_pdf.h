@@ -16,6 +16,9 @@ inline constexpr const char* kNomeCatalogoErro = "...Erro...";
 // Speeds of the "Rotação" entries 0..7.
 inline constexpr int kRotacoesCatalogo[8] = {860, 1160, 1760, 3510, 720, 960, 1460, 2900};
 inline constexpr int kPasCatalogo[3] = {6, 9, 12};
+// The catalogue shows every chart at standard density.
+inline constexpr double kDensidadeFolhaCatalogo = 1.205;
+inline constexpr const char* kTituloGraficoCatalogo = "Densidade = 1.205 kg/m³";
 
 // One entry of the size list: size index k and its text.
 struct TamanhoCatalogo {
@@ -33,6 +36,7 @@ struct FolhaCatalogo {
   std::string TituloCatalogo;
   int ImagemCatalogo = 0;
   double DiametroGrafico = 0;  // m
+  int PrimeiroAngulo = 8;      // axial families: first blade angle of the curve set
   bool DimensaoEncontrada = false;
   TDimensao Dimensao{};
   TVentilador Ventilador{};  // the fan record in force for the sheet
@@ -40,6 +44,11 @@ struct FolhaCatalogo {
 
 // The model's sizes (choosing the model: family flags, fan record, HVB rotor).
 std::vector<TamanhoCatalogo> EscolherModeloCatalogo(TCatalogo& cat, FolhaCatalogo& f, int modelo);
+// HVB rotor variant 1..3 of a blade count.
+int VarianteHvb(int pas);
+// Loads the records the sheet is drawn from (fan record, curve set or PDI tables),
+// which a search may have replaced since, and sets the diameter and first angle.
+void CarregarRegistrosFolha(TCatalogo& cat, FolhaCatalogo& f);
 // Title, picture, diameter, curve set, tip-speed check and dimensions of the chosen
 // size. False (after the message) when the sheet cannot be drawn.
 bool AtualizarCatalogo(Programa& p, FolhaCatalogo& f);
