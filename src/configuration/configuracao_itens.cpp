@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "configuration/acessorios.h"
 #include "engine/formatacao.h"
@@ -18,9 +19,11 @@ constexpr const char* kMensagemExcessoAcessorios =
 std::vector<std::string> CodigosDosItens(const TSelecao& s, int primeiro, int ultimo);
 bool TemVentilador(const TItem& item);
 int NumeroDeAcessorios(const TItem& item);
+bool CarregaAcessorio(const TItem& item, std::string_view codigo);
 GradeConfiguracao::Coluna ColunaDoItem(const TCatalogo& cat, const TSelecao& s, int i,
                                        const std::vector<LinhaAcessorio>& acessorios);
 void CarregarItemNoEditor(EditorAcessorios& editor, const TItem& item);
+void AtualizarBases(TItem& item);
 
 }  // namespace
 
@@ -33,10 +36,7 @@ std::vector<LinhaAcessorio> ListaAcessoriosPedido(const QSqlDatabase& banco, con
 
 std::string MarcaAcessorio(const TSelecao& s, int item, std::string_view codigo) {
   if (item < 1 || item > s.NumItens()) return kMarcaNao;
-  const TItem& it = s.Item(item);
-  for (int j = 1; j <= NumeroDeAcessorios(it); ++j)
-    if (Acessorio(it, j).Codigo.Texto() == codigo) return kMarcaSim;
-  return kMarcaNao;
+  return CarregaAcessorio(s.Item(item), codigo) ? kMarcaSim : kMarcaNao;
 }
 
 std::string DesignacaoItem(const TCatalogo& cat, const TItem& item) {
@@ -65,20 +65,24 @@ bool EditarAcessoriosItem(const TCatalogo& cat, TSelecao& s, int coluna, EditorA
   CarregarItemNoEditor(editor, item);
   editor.DefinirAtual(0);
   if (!mostrar()) return false;
-  GravarAcessoriosItem(s, coluna, editor.Selecionados(), ui);
-  return true;
+  return GravarAcessoriosItem(s, coluna, editor.Selecionados(), ui);
 }
 
-void GravarAcessoriosItem(TSelecao& s, int item, const std::vector<LinhaAcessorio>& lista,
+bool GravarAcessoriosItem(TSelecao& s, int item, const std::vector<LinhaAcessorio>& lista,
                           Interacao& ui) {
   TItem& it = s.Item(item);
+  const TItem antes = it;
   it.NumAcessorios = 0;
   for (const auto& linha : lista)
     if (!AcrescentarAcessorio(it, linha.Codigo)) {
       ui.Mensagem(kTituloPrograma, kMensagemExcessoAcessorios);
       break;
     }
-  MarcarAlterado(s, true);
+  AtualizarBases(it);
+  // OK on an unchanged list leaves nothing to save.
+  const bool mudou = std::memcmp(&antes, &it, sizeof(TItem)) != 0;
+  if (mudou) MarcarAlterado(s, true);
+  return mudou;
 }
 
 std::string NumeroGeral(double x) {
@@ -112,6 +116,12 @@ int NumeroDeAcessorios(const TItem& item) {
   return std::clamp(item.NumAcessorios, 0, kMaxAcessorios);
 }
 
+bool CarregaAcessorio(const TItem& item, std::string_view codigo) {
+  for (int j = 1; j <= NumeroDeAcessorios(item); ++j)
+    if (Acessorio(item, j).Codigo.Texto() == codigo) return true;
+  return false;
+}
+
 GradeConfiguracao::Coluna ColunaDoItem(const TCatalogo& cat, const TSelecao& s, int i,
                                        const std::vector<LinhaAcessorio>& acessorios) {
   const TItem& item = s.Item(i);
@@ -125,6 +135,13 @@ GradeConfiguracao::Coluna ColunaDoItem(const TCatalogo& cat, const TSelecao& s, 
     c.Linhas.push_back(marca == kMarcaSim ? marca : std::string());
   }
   return c;
+}
+
+// The base flags choose the motor-position list of the documents: they follow
+// the bases the item carries after the edit.
+void AtualizarBases(TItem& item) {
+  item.TemAcessorio1 = CarregaAcessorio(item, kBaseUnica);
+  item.TemAcessorio2 = CarregaAcessorio(item, kBaseRegulavel);
 }
 
 void CarregarItemNoEditor(EditorAcessorios& editor, const TItem& item) {

@@ -44,13 +44,15 @@ GradeConfiguracao MontarGrade(const QSqlDatabase& banco, const TCatalogo& cat, c
 
 // "Editar" on grid column `coluna` (1-based, the item number): prepares `editor` with
 // the item's accessories, shows it through `mostrar` (true for OK) and on OK writes
-// the list back. True when the item was changed.
+// the list back. True when the item was changed (the selection is then marked
+// changed).
 bool EditarAcessoriosItem(const TCatalogo& cat, TSelecao& s, int coluna, EditorAcessorios& editor,
                           const std::function<bool()>& mostrar, Interacao& ui);
 
 // Step of EditarAcessoriosItem: the editor's selected list into item `item`,
-// prices 0, in the list's order (at most 50 entries).
-void GravarAcessoriosItem(TSelecao& s, int item, const std::vector<LinhaAcessorio>& lista,
+// prices 0, in the list's order (at most 50 entries); the base flags follow the
+// bases in the list. True, and the selection marked changed, when the item changed.
+bool GravarAcessoriosItem(TSelecao& s, int item, const std::vector<LinhaAcessorio>& lista,
                           Interacao& ui);
 
 // Shortest decimal text of x with the current decimal separator.

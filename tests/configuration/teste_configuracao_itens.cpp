@@ -153,6 +153,41 @@ TEST_F(ConfiguracaoItensTeste, CancelarDeixaOItemExatamenteComoEstava) {
   EXPECT_FALSE(s_.Alterado);
 }
 
+TEST_F(ConfiguracaoItensTeste, OkSemMudancaNaListaNaoMarcaAlterado) {
+  // Item 2 is already in description order with prices 0.
+  const TItem antes = s_.Item(2);
+  EditorAcessorios editor(banco_, ui_);
+  EXPECT_FALSE(EditarAcessoriosItem(
+      cat_, s_, 2, editor, [] { return true; }, ui_));
+  EXPECT_EQ(std::memcmp(&antes, &s_.Item(2), sizeof(TItem)), 0);
+  EXPECT_FALSE(s_.Alterado);
+  // Item 1 holds the same codes after OK, but reordered and priced 0: it changed.
+  EXPECT_TRUE(EditarAcessoriosItem(
+      cat_, s_, 1, editor, [] { return true; }, ui_));
+  EXPECT_TRUE(s_.Alterado);
+}
+
+TEST_F(ConfiguracaoItensTeste, MarcasDeBaseSeguemAsBasesDaLista) {
+  TItem& item = s_.Item(1);
+  item.TemAcessorio1 = true;
+  item.TemAcessorio2 = false;
+  struct Caso {
+    std::vector<LinhaAcessorio> lista;
+    bool unica, regulavel;
+  };
+  const std::vector<Caso> casos = {
+      {{{"VPACE01006", "Base Regulável p/ ventilador e motor"}}, false, true},
+      {{{"VPACE01006", "r"}, {"VPACE01009", "u"}}, true, true},
+      {{{"VPACE01022", "Filtro G3 plissado"}}, false, false},
+      {{{"VPACE01009", "Base Única p/ ventilador e motor"}}, true, false},
+  };
+  for (const Caso& c : casos) {
+    GravarAcessoriosItem(s_, 1, c.lista, ui_);
+    EXPECT_EQ(static_cast<bool>(item.TemAcessorio1), c.unica) << c.lista[0].Codigo;
+    EXPECT_EQ(static_cast<bool>(item.TemAcessorio2), c.regulavel) << c.lista[0].Codigo;
+  }
+}
+
 TEST_F(ConfiguracaoItensTeste, EditarSemItemNaoFazNada) {
   EditorAcessorios editor(banco_, ui_);
   int mostrado = 0;
