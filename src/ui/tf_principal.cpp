@@ -13,6 +13,7 @@
 #include "ui/interacao_qt.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_dados.h"
+#include "ui/tfr_grafico.h"
 #include "ui/tfr_preferencias.h"
 #include "ui/tfr_selecao.h"
 #include "ui/tfrm_revisao.h"
@@ -46,6 +47,7 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   CriarStatus();
   LigarFrames();
   InstalarEtapaSelecao(*this);
+  InstalarEtapaGrafico(*this);
   frmRevisao = new TfrmRevisao(this);
   rede_ = new QNetworkAccessManager(this);
 }

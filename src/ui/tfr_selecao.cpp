@@ -84,7 +84,6 @@ namespace {
 constexpr int kAlturaBotaoModelo = 30;
 // Colour of the motor cell of a motor power rounded beyond the motor table.
 const QColor kCorMotorArredondado(0xFF, 0x20, 0x20);
-const QColor kCorCreme(0xFF, 0xFB, 0xF0);
 const QColor kCorFixa(0xF0, 0xF0, 0xF0);
 
 QString TextoCelula(const std::string& t) { return TextoTela(t); }
@@ -507,30 +506,36 @@ void TfrSelecao::LimparGrafico() {
 
 // The performance chart of candidate c drawn into imGrp.
 void TfrSelecao::DesenharGraficoCandidato(int c) {
-  ContextoSelecao& x = Engine();
+  QImage imagem;
   try {
-    PrepararGraficoCandidato(x, p_.Grafico, c);
+    imagem = ImagemGraficoCandidato(c, imGrp->size());
   } catch (const std::exception& e) {
     // Chart tables or catalogue data that cannot be read: no chart, a message.
     LimparGrafico();
     p_.Ui.Erro(e.what());
     return;
   }
-  RegistrarFontesGrafico(p_.Pastas.Fontes());
-  const TItem& cand = x.C().Ler(c);
-  const TPonto& ponto = PontoDoGrafico(cand);
-  const QSize tamanho = imGrp->size().boundedTo(QSize(4000, 4000)).expandedTo(QSize(120, 120));
-  GraficoDesempenho grafico(p_.Grafico.Tabelas);
-  grafico.DefinirAreaGrafico(nullptr, QRect(QPoint(0, 0), tamanho), false);
-  grafico.PrepararEscalasGrafico(cand.AreaDescargaC);
-  grafico.DefinirPontoGrafico(QualPonto::Operacao, ponto.Vazao, ponto.PTotOp);
-  if (cand.UsaNovaRotacao)
-    grafico.DefinirPontoGrafico(QualPonto::Segundo, cand.Ponto2.Vazao, cand.Ponto2.PTotOp);
-  imGrp->setPixmap(QPixmap::fromImage(grafico.Renderizar()));
+  imGrp->setPixmap(QPixmap::fromImage(imagem));
   graficoMostrado_ = true;
   colunaGrafico_ = c;
   lbPos->setText(QString::fromStdString(Celula(0, c)));
   lbCliqueGrp->setVisible(true);
+}
+
+QImage TfrSelecao::ImagemGraficoCandidato(int c, const QSize& tamanho) {
+  ContextoSelecao& x = Engine();
+  PrepararGraficoCandidato(x, p_.Grafico, c);
+  RegistrarFontesGrafico(p_.Pastas.Fontes());
+  const TItem& cand = x.C().Ler(c);
+  const TPonto& ponto = PontoDoGrafico(cand);
+  GraficoDesempenho grafico(p_.Grafico.Tabelas);
+  const QSize lado = tamanho.boundedTo(QSize(4000, 4000)).expandedTo(QSize(120, 120));
+  grafico.DefinirAreaGrafico(nullptr, QRect(QPoint(0, 0), lado), false);
+  grafico.PrepararEscalasGrafico(cand.AreaDescargaC);
+  grafico.DefinirPontoGrafico(QualPonto::Operacao, ponto.Vazao, ponto.PTotOp);
+  if (cand.UsaNovaRotacao)
+    grafico.DefinirPontoGrafico(QualPonto::Segundo, cand.Ponto2.Vazao, cand.Ponto2.PTotOp);
+  return grafico.Renderizar();
 }
 
 void TfrSelecao::btRotacaoClick() {
@@ -725,12 +730,6 @@ void InstalarEtapaSelecao(TfPrincipal& janela) {
     abrir->Preparar();
     if (abrir->exec() != QDialog::Accepted) return std::nullopt;
     return EscolhaAbertura{abrir->Id, abrir->ArquivoAtual};
-  };
-  // The enlarged chart is shown by the chart page when the program has one.
-  frame->AoClicarGrafico = [&janela] {
-    QWidget* pagina = janela.Pagina(kPaginaGrafico);
-    if (pagina && pagina->layout() && pagina->layout()->count() > 0)
-      janela.MostrarPagina(kPaginaGrafico);
   };
 }
 

@@ -3,7 +3,9 @@
 // pressed model with its commands, and the performance chart of the current
 // candidate. It works on the item of the current row of the item grid.
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,6 +26,9 @@ class TfSelMotor;
 class TfrmToolTip;
 class TfPrincipal;
 class InteracaoSelecao;
+
+// Alternate rows of the stage's grids.
+inline const QColor kCorCreme{0xFF, 0xFB, 0xF0};
 
 class TfrSelecao : public QWidget {
   Q_OBJECT
@@ -55,12 +60,16 @@ class TfrSelecao : public QWidget {
   void sgSelHeaderClick(int linha, int coluna);
   void imGrpClick();
 
-  // The chart page of the main window (enlarged chart).
+  // A click on the chart: the chart page shows it enlarged.
   std::function<void()> AoClicarGrafico;
 
   ContextoSelecao& Engine();
   GraficoCurvas& Grafico() { return p_.Grafico; }
   bool GraficoMostrado() const { return graficoMostrado_; }
+  // The chart of candidate c, `tamanho` pixels, with its operating point (and the
+  // point at a new speed); its chart tables are computed again. Throws when they
+  // or the catalogue data cannot be read.
+  QImage ImagemGraficoCandidato(int c, const QSize& tamanho);
   // Text of cell (linha, coluna) of the candidate grid, line breaks as "\r\n".
   std::string Celula(int linha, int coluna) const;
 
