@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/interacao_qt.h"
+#include "ui/tcnf_clientes.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_dados.h"
 #include "ui/tfr_grafico.h"
@@ -47,6 +48,7 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   CriarStatus();
   LigarFrames();
   InstalarEtapaSelecao(*this);
+  InstalarEtapaConfiguracao(*this);
   InstalarEtapaGrafico(*this);
   frmRevisao = new TfrmRevisao(this);
   rede_ = new QNetworkAccessManager(this);
