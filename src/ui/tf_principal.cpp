@@ -11,12 +11,13 @@
 #include <QVBoxLayout>
 
 #include "ui/interacao_qt.h"
-#include "ui/tcnf_clientes.h"
+#include "ui/tf_importar.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_dados.h"
 #include "ui/tfr_grafico.h"
 #include "ui/tfr_preferencias.h"
 #include "ui/tfr_selecao.h"
+#include "ui/tfrm_filtros.h"
 #include "ui/tfrm_revisao.h"
 
 namespace selecao::ui {
@@ -48,8 +49,9 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   CriarStatus();
   LigarFrames();
   InstalarEtapaSelecao(*this);
-  InstalarEtapaConfiguracao(*this);
   InstalarEtapaGrafico(*this);
+  InstalarFiltros(*this);
+  InstalarImportar(*this);
   frmRevisao = new TfrmRevisao(this);
   rede_ = new QNetworkAccessManager(this);
 }

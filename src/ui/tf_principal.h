@@ -97,6 +97,7 @@ class TfPrincipal : public QMainWindow {
   void pmRecuperarClick();
   void pmAbrirPastaClick();
   void pmAbrirHistoricoClick();
+  void pmImportarClick();
   void MudarStatus(int tipo);
 
   void MostrarMensagem(const std::string& texto);

@@ -1,0 +1,254 @@
+// The catalogue stage as a user works it in the main window: a centrifugal model and
+// its sizes, an HVB rotor (large sizes only, the tip-speed limit, the blade count in
+// the title), an HVM with its axial chart at the speed left in the disabled speed box,
+// a click on the sheet for the catalogue PDF, and the stage opened on the fan of the
+// current item.
+
+#include "engine/catalogo.h"
+
+#include <QProcess>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "apoio_ui.h"
+#include "selection/grade_itens.h"
+#include "selection/item.h"
+#include "ui/tfr_catalogo.h"
+
+using namespace selecao;
+using selecao::teste::JanelaTeste;
+using selecao::ui::TfrCatalogo;
+
+namespace {
+
+// The pictures, drawings and fonts of the generated program folder, which the main
+// window's copy does not take.
+void CopiarImagens(const JanelaTeste& t) {
+  namespace fs = std::filesystem;
+  const fs::path origem = SELECAO_PASTA_PROGRAMA;
+  std::error_code erro;
+  for (const char* nome : {"imagens", "dim", "fonts"})
+    fs::copy(origem / nome, fs::path(t.p->Pastas.Programa) / nome, fs::copy_options::recursive,
+             erro);
+}
+
+int LinhaDoModelo(TfrCatalogo& fr, const QString& nome) {
+  for (int r = 0; r < fr.sg->rowCount(); ++r)
+    if (fr.sg->item(r, 0)->text() == nome) return r;
+  return -1;
+}
+
+void ClicarModelo(TfrCatalogo& fr, const QString& nome) {
+  const int r = LinhaDoModelo(fr, nome);
+  QVERIFY2(r >= 0, qPrintable(nome));
+  fr.sg->scrollToItem(fr.sg->item(r, 0));
+  QTest::mouseClick(fr.sg->viewport(), Qt::LeftButton, {},
+                    fr.sg->visualItemRect(fr.sg->item(r, 0)).center());
+  QCOMPARE(fr.sg->currentRow(), r);
+}
+
+QStringList Entradas(const QComboBox* cb) {
+  QStringList l;
+  for (int i = 0; i < cb->count(); ++i) l << cb->itemText(i);
+  return l;
+}
+
+// The sizes a model offers, read from its own record in a catalogue of the test.
+QStringList TamanhosDoCatalogo(const std::string& pastaDados, const QString& nome, int minimoMm) {
+  auto cat = std::make_unique<TCatalogo>();
+  CarregarCatalogo(*cat, pastaDados);
+  int m = 0;
+  for (int i = 1; i <= cat->NumModelos; ++i)
+    if (QString::fromStdString(cat->Modelos[static_cast<std::size_t>(i - 1)].Nome.Valor()) == nome)
+      m = i;
+  CarregarVentilador(*cat, nome == "HVB" ? RegistroVarianteHvb(*cat, 3) : m);
+  QStringList l;
+  for (int k = 1; k <= kNumSlotsDiametro; ++k) {
+    const int d = cat->Diametros[static_cast<std::size_t>(k - 1)].Diametro;
+    if (cat->Ventilador.DiamDisponivel[k - 1] && d >= minimoMm) l << QString::number(d);
+  }
+  return l;
+}
+
+struct Contagem {
+  int NaoBrancos = 0, Verdes = 0, Vermelhos = 0;
+};
+// Pixels of the sheet below its title line.
+Contagem ContarFolha(const QLabel* im) {
+  Contagem c;
+  const QImage img = im->pixmap().toImage();
+  for (int y = 60; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) {
+      const QRgb p = img.pixel(x, y);
+      if (p != qRgb(255, 255, 255)) ++c.NaoBrancos;
+      if (qGreen(p) > 100 && qRed(p) < 60 && qBlue(p) < 60) ++c.Verdes;
+      if (qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80) ++c.Vermelhos;
+    }
+  return c;
+}
+
+std::pair<QString, int> Executar(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(60000);
+  return {QString::fromUtf8(p.readAllStandardOutput()), p.exitCode()};
+}
+
+// The sheet is clicked; the PDF must pass qpdf and carry the sheet's title.
+void ConferirPdfDoClique(TfrCatalogo& fr) {
+  QTest::mouseClick(fr.im, Qt::LeftButton, {}, QPoint(200, 300));
+  const QString pdf = QString::fromStdString(fr.UltimoPdf());
+  QVERIFY(pdf.endsWith(".pdf"));
+  QVERIFY(QFile::exists(pdf));
+  QCOMPARE(Executar("qpdf", {"--check", pdf}).second, 0);
+  const auto [texto, rc] = Executar("pdftotext", {"-layout", pdf, "-"});
+  QCOMPARE(rc, 0);
+  QVERIFY2(texto.contains(QString::fromStdString(fr.Folha().TituloCatalogo)), qPrintable(texto));
+  if (const char* pasta = std::getenv("SELECAO_COPIA_PDF_DIR"))
+    QFile::copy(pdf, QString("%1/catalogo_%2.pdf")
+                         .arg(pasta, QString::fromStdString(fr.Folha().TituloCatalogo)
+                                         .replace('/', '_')
+                                         .replace(' ', '_')));
+}
+
+}  // namespace
+
+class CatalogoTeste : public QObject {
+  Q_OBJECT
+ private slots:
+  void modelosDasTresFamilias();
+  void abreNoVentiladorDoItemAtual();
+};
+
+void CatalogoTeste::modelosDasTresFamilias() {
+  JanelaTeste t;
+  QVERIFY(t.Iniciar());
+  CopiarImagens(t);
+  auto& j = *t.janela;
+  j.resize(1034, 715);
+  QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
+  QCOMPARE(j.Etapa(), ui::kPaginaCatalogo);
+  auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
+  QVERIFY(fr);
+  QVERIFY(fr->isVisible());
+  fr->AbrirAoGravar = false;
+  QCOMPARE(fr->sg->rowCount(), t.p->Catalogo.NumModelos);
+  QVERIFY(!fr->pnDensidade->isVisible());
+  QCOMPARE(fr->cbRotacao->currentText(), QString("60Hz   1760 4p"));
+  QCOMPARE(fr->cbPas->currentText(), QString("12"));
+  // Nothing is printed before a sheet was drawn.
+  QTest::mouseClick(fr->im, Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(fr->UltimoPdf().empty());
+
+  // A centrifugal model: its own sizes, the first one charted at once.
+  const std::string dados = t.p->Pastas.Dados();
+  ClicarModelo(*fr, "RLS");
+  QVERIFY(fr->cbDiametro->isEnabled());
+  QVERIFY(!fr->pnRotacao->isEnabled());
+  QCOMPARE(Entradas(fr->cbDiametro), TamanhosDoCatalogo(dados, "RLS", 0));
+  QCOMPARE(fr->cbDiametro->currentIndex(), 0);
+  QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo),
+           "RLS " + fr->cbDiametro->itemText(0));
+  QVERIFY(fr->CatalogoDesenhado());
+  const int largura = fr->sb->width();
+  QCOMPARE(fr->im->pixmap().size(),
+           QSize(largura - 40, static_cast<int>(std::lround(largura * 1.414285714))));
+  fr->cbDiametro->setCurrentIndex(fr->cbDiametro->findText("500"));
+  QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), QString("RLS 500"));
+  Contagem c = ContarFolha(fr->im);
+  QVERIFY(c.NaoBrancos > 2000);
+  QVERIFY(c.Vermelhos > 20);  // iso-power lines
+  QCOMPARE(c.Verdes, 0);
+  QVERIFY(fr->lbD->isVisible() && fr->lbAD->isVisible());
+  QVERIFY(fr->lbAB->isVisible() && fr->lbAAB->isVisible());
+  QVERIFY(fr->lbAB->text().startsWith("A x B = "));
+  QVERIFY(!fr->imr->pixmap().isNull());
+  if (const char* pasta = std::getenv("SELECAO_COPIA_PDF_DIR"))
+    j.grab().save(QString("%1/etapa_RLS.png").arg(pasta));
+  ConferirPdfDoClique(*fr);
+
+  // A narrower window gives a narrower sheet, drawn again.
+  j.resize(900, 715);
+  QTest::qWait(50);
+  QCOMPARE(fr->im->pixmap().width(), fr->sb->width() - 40);
+  j.resize(1034, 715);
+  QTest::qWait(50);
+
+  // HVB: sizes from 900 mm only; its large rotors pass the tip-speed limit at 1760 rpm.
+  t.ui.Mostrados.clear();
+  ClicarModelo(*fr, "HVB");
+  const QStringList hvb = Entradas(fr->cbDiametro);
+  QVERIFY(!hvb.isEmpty());
+  QCOMPARE(hvb, TamanhosDoCatalogo(dados, "HVB", 900));
+  for (const QString& d : hvb) QVERIFY(d.toInt() >= 900);
+  QVERIFY(fr->pnRotacao->isEnabled() && fr->cbPas->isEnabled() && fr->cbRotacao->isEnabled());
+  QVERIFY(t.Mostrou("Modelo ultrapassa os limites. Consulte a Brisatech."));
+  QCOMPARE(t.TituloDe("Modelo ultrapassa os limites. Consulte a Brisatech."),
+           std::string(kTituloPrograma));
+  QVERIFY(fr->im->pixmap().isNull());
+  // At 860 rpm the sheet shows the axial chart; the blade count goes into the title.
+  fr->cbRotacao->setCurrentIndex(0);
+  QCOMPARE(fr->Folha().Rotacao, 860);
+  QVERIFY(!fr->im->pixmap().isNull());
+  QVERIFY(ContarFolha(fr->im).Verdes > 100);  // efficiency curves
+  fr->cbPas->setCurrentIndex(0);
+  QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), "HVB/6 " + hvb.front());
+  QVERIFY(ContarFolha(fr->im).Verdes > 100);
+  if (const char* pasta = std::getenv("SELECAO_COPIA_PDF_DIR"))
+    j.grab().save(QString("%1/etapa_HVB.png").arg(pasta));
+
+  // HVM: the speed box is disabled but its entry (860 rpm) still sets the chart's speed.
+  ClicarModelo(*fr, "HVM");
+  QVERIFY(!fr->pnRotacao->isEnabled());
+  QVERIFY(!fr->cbPas->isEnabled());
+  QCOMPARE(fr->Folha().Rotacao, 860);
+  QVERIFY(fr->Folha().Hvm);
+  c = ContarFolha(fr->im);
+  QVERIFY(c.Verdes > 100);
+  QCOMPARE(c.Vermelhos, 0);
+  ConferirPdfDoClique(*fr);
+  QVERIFY(fr->CatalogoDesenhado() && !fr->im->pixmap().isNull());
+
+  // The wheel does not scroll the model grid.
+  const int antes = fr->sg->verticalScrollBar()->value();
+  QWheelEvent roda(QPointF(20, 20), fr->sg->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                   QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(fr->sg->viewport(), &roda);
+  QCOMPARE(fr->sg->verticalScrollBar()->value(), antes);
+}
+
+void CatalogoTeste::abreNoVentiladorDoItemAtual() {
+  JanelaTeste t;
+  QVERIFY(t.Iniciar());
+  CopiarImagens(t);
+  auto& j = *t.janela;
+  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
+  t.Digitar(1, kColVazao, "3000");
+  t.Digitar(1, kColPressao, "50");
+  // The item as the selection stage leaves it with a fan accepted.
+  TItem& item = t.p->Selecao.Item(1);
+  item.Estado = kItemSelecionado;
+  item.Modelo = "RLS";
+  item.Ponto1.Diametro = 630;
+  t.Grade()->setCurrentCell(0, kColVazao);
+
+  QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
+  auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
+  QVERIFY(fr);
+  QCOMPARE(fr->sg->item(fr->sg->currentRow(), 0)->text(), QString("RLS"));
+  QCOMPARE(fr->cbDiametro->currentText(), QString("630"));
+  QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), QString("RLS 630"));
+  QVERIFY(fr->CatalogoDesenhado() && !fr->im->pixmap().isNull());
+
+  // A model that is not in the catalogue leaves the stage as it was.
+  item.Modelo = "XYZ";
+  QTest::mouseClick(j.btBCDados, Qt::LeftButton);
+  QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
+  QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), QString("RLS 630"));
+}
+
+QTEST_MAIN(CatalogoTeste)
+#include "catalogo_test.moc"
