@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/interacao_qt.h"
+#include "ui/tcnf_clientes.h"
 #include "ui/tf_importar.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_dados.h"
@@ -49,6 +50,7 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   CriarStatus();
   LigarFrames();
   InstalarEtapaSelecao(*this);
+  InstalarEtapaConfiguracao(*this);
   InstalarEtapaGrafico(*this);
   InstalarFiltros(*this);
   InstalarImportar(*this);
