@@ -15,6 +15,7 @@
 #include "ui/tf_importar.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_dados.h"
+#include "ui/tfr_impressao.h"
 #include "ui/tfr_grafico.h"
 #include "ui/tfr_preferencias.h"
 #include "ui/tfr_selecao.h"
@@ -50,6 +51,7 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   CriarStatus();
   LigarFrames();
   InstalarEtapaSelecao(*this);
+  InstalarEtapaImpressao(*this);
   InstalarEtapaConfiguracao(*this);
   InstalarEtapaGrafico(*this);
   InstalarFiltros(*this);

@@ -1,0 +1,170 @@
+// The print stage: entered through "Proposta" on a selection with two selected
+// fans, its options reset, the preview redrawn for another print form, and
+// "Imprimir" refused before the first save and writing the proposal after it.
+
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "apoio_ui.h"
+#include "selection/grade_itens.h"
+#include "ui/tf_arranjos.h"
+#include "ui/tfr_cliente.h"
+#include "ui/tfr_impressao.h"
+#include "ui/tfr_selecao.h"
+
+using namespace selecao;
+using selecao::teste::JanelaTeste;
+
+namespace {
+
+// Answers the arrangement dialog with its fifth arrangement as soon as it shows.
+void EscolherArranjoAoAbrir() {
+  QTimer::singleShot(0, [] {
+    for (int i = 0; i < 200; ++i) {
+      if (auto* d = qobject_cast<ui::TfArranjos*>(QApplication::activeModalWidget())) {
+        QTest::mouseClick(d->spArr[4], Qt::LeftButton);
+        if (d->isVisible()) d->reject();
+        return;
+      }
+      QTest::qWait(10);
+    }
+  });
+}
+
+// New selection, two duty points, an RLS fan accepted for each.
+bool SelecaoComDoisVentiladores(JanelaTeste& t) {
+  if (!t.Iniciar()) return false;
+  auto& j = *t.janela;
+  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
+  t.Digitar(1, kColVazao, "10000");
+  t.Digitar(1, kColPressao, "50");
+  t.Digitar(1, kColDensidade, "1.205", Qt::Key_Tab);
+  t.Digitar(2, kColVazao, "8000");
+  t.Digitar(2, kColPressao, "60");
+  QTest::keyClicks(j.Cliente()->edObra, "galpao sul");
+  QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
+  auto* f = j.findChild<ui::TfrSelecao*>();
+  if (!f) return false;
+  for (int linha = 0; linha < 2; ++linha) {
+    t.Grade()->setCurrentCell(linha, kColRef);
+    for (QPushButton* b : f->BotoesModelo)
+      if (b->text() == "RLS") QTest::mouseClick(b, Qt::LeftButton);
+    EscolherArranjoAoAbrir();
+    QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
+  }
+  return t.p->Selecao.Item(1).Estado == kItemSelecionado &&
+         t.p->Selecao.Item(2).Estado == kItemSelecionado;
+}
+
+QImage Visualizacao(ui::TfrImpressao* f) { return f->imVisualizacao->pixmap().toImage(); }
+
+int Executar(const QString& programa, const QStringList& argumentos, QString* saida = nullptr) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(60000);
+  if (saida) *saida = QString::fromUtf8(p.readAllStandardOutput());
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+}  // namespace
+
+class ImpressaoTeste : public QObject {
+  Q_OBJECT
+ private slots:
+  void visualizacaoEImpressao();
+  void editarSelecaoFechada();
+};
+
+void ImpressaoTeste::visualizacaoEImpressao() {
+  JanelaTeste t;
+  QVERIFY(SelecaoComDoisVentiladores(t));
+  auto& j = *t.janela;
+  j.mnuProposta->trigger();
+  QCOMPARE(j.Etapa(), int(ui::kPaginaImpressao));
+  auto* f = j.findChild<ui::TfrImpressao*>();
+  QVERIFY(f);
+  QVERIFY(f->isVisible());
+  f->AbrirAoGravar = false;
+
+  // Options reset: price, accessory, total and motor boxes off and disabled.
+  for (QCheckBox* c : {f->ckPrecos, f->ckVplusA, f->ckTotais, f->ckMotores}) {
+    QVERIFY(!c->isChecked());
+    QVERIFY(!c->isEnabled());
+  }
+  QVERIFY(!f->ckSTotais->isEnabled());
+  QVERIFY(!f->cbFatores->isEnabled());
+  QVERIFY(!f->btEditar->isEnabled());
+  QVERIFY(f->btImprime->isEnabled());
+  // The form follows the preference.
+  QCOMPARE(f->cbForma->currentIndex(), t.p->Configuracao.ResumoIdx);
+
+  // Two items with a fan: the preview is as high as for seven.
+  const QImage primeira = Visualizacao(f);
+  QCOMPARE(primeira.size(), QSize(1600, 96 * 7 + 248));
+  QVERIFY(f->scVisualizacao->widget() == f->imVisualizacao);
+
+  // Another print form redraws the preview.
+  const int outra = f->cbForma->currentIndex() == kCompleta ? kResumo : kCompleta;
+  f->cbForma->setCurrentIndex(outra);
+  QCOMPARE(f->Opcoes().Forma, outra);
+  const QImage segunda = Visualizacao(f);
+  QCOMPARE(segunda.size(), primeira.size());
+  QVERIFY(segunda != primeira);
+
+  // Before the first save there is no proposal folder.
+  t.ui.Mostrados.clear();
+  QTest::mouseClick(f->btImprime, Qt::LeftButton);
+  QVERIFY(t.Mostrou("É necessário gravar a seleção antes de imprimir."));
+  QCOMPARE(t.TituloDe("É necessário gravar a seleção antes de imprimir."), std::string("Erro"));
+
+  // Saved: "Imprimir" writes proposta.pdf in the proposal's folder.
+  QTest::mouseClick(j.btBCGravar, Qt::LeftButton);
+  QVERIFY(!t.p->Selecao.ArquivoAtual.empty());
+  j.mnuProposta->trigger();
+  f->cbForma->setCurrentIndex(kCompleta);
+  t.ui.Mostrados.clear();
+  QTest::mouseClick(f->btImprime, Qt::LeftButton);
+  QVERIFY2(t.ui.Mostrados.empty(), t.ui.Mostrados.empty() ? "" : t.ui.Mostrados[0].Texto.c_str());
+  const std::filesystem::path pdf =
+      std::filesystem::path(t.p->Selecao.ArquivoAtual).parent_path() / "proposta.pdf";
+  QVERIFY(std::filesystem::exists(pdf));
+  const QString nome = QString::fromStdString(pdf.string());
+  QCOMPARE(Executar("qpdf", {"--check", nome}), 0);
+  QString texto;
+  QCOMPARE(Executar("pdftotext", {"-layout", nome, "-"}, &texto), 0);
+  QVERIFY2(texto.contains("RLS"), qPrintable(texto));
+  QVERIFY(texto.contains("Potência sonora Lw (dB)"));
+  QVERIFY(texto.contains("GALPAO SUL"));
+}
+
+void ImpressaoTeste::editarSelecaoFechada() {
+  JanelaTeste t;
+  QVERIFY(SelecaoComDoisVentiladores(t));
+  auto& j = *t.janela;
+  j.mnuProposta->trigger();
+  auto* f = j.findChild<ui::TfrImpressao*>();
+  QVERIFY(f);
+  int chamadas = 0;
+  f->EditarValores = [&](int primeiro, int ultimo) {
+    ++chamadas;
+    return primeiro == 1 && ultimo == 2;
+  };
+  t.p->Selecao.Cabecalho.Tipo = kTipoPedido;
+  t.ui.Mostrados.clear();
+  f->btEditarClick();
+  QVERIFY(t.Mostrou(ui::kSelecaoFechada));
+  QCOMPARE(chamadas, 0);
+
+  // An open selection goes to the value table for all items; a change marks it.
+  t.p->Selecao.Cabecalho.Tipo = kTipoPendente;
+  MarcarAlterado(t.p->Selecao, false);
+  f->btEditarClick();
+  QCOMPARE(chamadas, 1);
+  QVERIFY(t.p->Selecao.Alterado);
+  QVERIFY(j.btBCGravar->isEnabled());
+}
+
+QTEST_MAIN(ImpressaoTeste)
+#include "impressao_test.moc"
