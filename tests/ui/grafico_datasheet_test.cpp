@@ -324,8 +324,10 @@ void GraficoDatasheetTeste::folhaDeDados() {
   });
   QCOMPARE(t.ui.Mostrados.size(), std::size_t(1));  // only the question
   QVERIFY(QFile::exists(arquivo));
+  // The choice is kept with the selection, which then has changes to save.
   QVERIFY(s.Cabecalho.CondicoesPadrao);
   QVERIFY(s.Alterado);
+  QVERIFY(t.janela->btBCGravar->isEnabled());
 
   QProcess qpdf;
   qpdf.start("qpdf", {"--check", arquivo});
