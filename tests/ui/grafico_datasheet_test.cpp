@@ -133,7 +133,7 @@ class GraficoDatasheetTeste : public QObject {
   Q_OBJECT
  private slots:
   void paginaDoGrafico();
-  void distanciaDaPressaoSonora();
+  void rotulosEModelos();
   void folhaDeDados();
   void semItensCalculados();
 };
@@ -240,7 +240,7 @@ void GraficoDatasheetTeste::paginaDoGrafico() {
   QCOMPARE(j.Etapa(), int(ui::kPaginaSelecao));
 }
 
-void GraficoDatasheetTeste::distanciaDaPressaoSonora() {
+void GraficoDatasheetTeste::rotulosEModelos() {
   TItem cand{};
   cand.Modelo.Definir("HVB");
   cand.TipoHVB = true;
@@ -258,6 +258,16 @@ void GraficoDatasheetTeste::distanciaDaPressaoSonora() {
     QCOMPARE(Q(v[4].Rotulo), QString("Pressão barométrica"));
     QCOMPARE(Q(v[0].Valor), QString("HVB / 28°"));
   }
+  // A PDI fan is sized by its second model text, not by a diameter.
+  TItem pdi{};
+  pdi.Modelo.Definir("PDI");
+  pdi.ModeloComp.Definir("22/4");
+  pdi.TipoPDI = true;
+  pdi.Ponto1.Diametro = 560;
+  const ui::ValoresGrafico v = ui::ValoresCandidatoGrafico(pdi, true);
+  QCOMPARE(Q(v[0].Valor), QString("PDI"));
+  QCOMPARE(Q(v[5].Valor), QString("22/4"));
+  QCOMPARE(Q(v[4].Rotulo), QString("Altitude"));
 }
 
 void GraficoDatasheetTeste::folhaDeDados() {
