@@ -11,7 +11,7 @@ namespace selecao::ui {
 namespace {
 
 constexpr int kLargurasColunas[kColunasFiltros] = {20, 75, 120, 80, 70, 70, 70};
-constexpr int kAlturaLinha = 22;
+constexpr int kAlturaLinha = 24;
 const QColor kCorTitulo(0xF0, 0xF0, 0xF0);
 const QColor kCorMarcada(0xFF, 0xF2, 0xCC);
 
@@ -53,9 +53,16 @@ TfrmFiltros::TfrmFiltros(QWidget* parent) : QDialog(parent) {
   sg->setSelectionMode(QAbstractItemView::NoSelection);
   sg->setFocusPolicy(Qt::NoFocus);
   sg->setWordWrap(true);
+  sg->horizontalHeader()->setMinimumSectionSize(kLargurasColunas[0]);
   for (int c = 0; c < kColunasFiltros; ++c) sg->setColumnWidth(c, kLargurasColunas[c]);
   MesclarCelulas(sg);
-  l->addWidget(sg, 1);
+  // The grid is exactly as large as its cells: no empty band below or beside them.
+  int largura = 2 * sg->frameWidth();
+  for (const int w : kLargurasColunas) largura += w;
+  sg->setFixedSize(largura, kLinhasFiltros * kAlturaLinha + 2 * sg->frameWidth());
+  sg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->addWidget(sg, 1, Qt::AlignHCenter);
 
   auto* b = new QHBoxLayout;
   lbStatus = new QLabel(kStatusFiltros, this);
