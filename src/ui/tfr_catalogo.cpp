@@ -238,6 +238,8 @@ QWidget* TfrCatalogo::CriarPainelFolha() {
   sb = new QScrollArea(TabSheet1);
   sb->setObjectName("sb");
   sb->setWidgetResizable(false);
+  // The sheet is always narrower than the box: only its height scrolls.
+  sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sb->setBackgroundRole(QPalette::Base);
   im = new QLabel;
   im->setObjectName("im");

@@ -129,6 +129,7 @@ void CatalogoTeste::modelosDasTresFamilias() {
   CopiarImagens(t);
   auto& j = *t.janela;
   j.resize(1034, 715);
+  QTest::qWait(50);
   QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
   QCOMPARE(j.Etapa(), ui::kPaginaCatalogo);
   auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
@@ -166,6 +167,10 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QVERIFY(fr->lbAB->isVisible() && fr->lbAAB->isVisible());
   QVERIFY(fr->lbAB->text().startsWith("A x B = "));
   QVERIFY(!fr->imr->pixmap().isNull());
+  // The sheet fits the box's width: only the height scrolls.
+  QVERIFY(fr->im->width() <= fr->sb->viewport()->width());
+  QVERIFY(!fr->sb->horizontalScrollBar()->isVisible());
+  QVERIFY(fr->im->height() > fr->sb->viewport()->height());
   if (const char* pasta = std::getenv("SELECAO_COPIA_PDF_DIR"))
     j.grab().save(QString("%1/etapa_RLS.png").arg(pasta));
   ConferirPdfDoClique(*fr);
