@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +16,23 @@
 #include "ui/tfr_dados.h"
 
 namespace selecao::teste {
+
+// Runs `acao` on the modal dialog of type T once it is shown; a dialog the action
+// left open (a failed check) is closed so that the test goes on to report it.
+template <typename T, typename F>
+void QuandoAbrir(F acao) {
+  QTimer::singleShot(0, [acao] {
+    for (int i = 0; i < 200; ++i) {
+      if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        acao(d);
+        if (d->isVisible()) d->reject();
+        return;
+      }
+      QTest::qWait(10);
+    }
+    qWarning("dialog not shown");
+  });
+}
 
 struct JanelaTeste {
   QTemporaryDir pasta;

@@ -1,6 +1,6 @@
 // The road of one enquiry through the main window, as a user walks it: New, two
-// duty points (one flow and one density refused on the way), Save, Close, Open,
-// and a second save through the revision dialog.
+// duty points (one flow and one density refused on the way), Save, Close, Open
+// through the open-selection dialog, and a second save through the revision dialog.
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,11 +14,13 @@
 #include "selection/grade_itens.h"
 #include "shell/bancos_locais.h"
 #include "shell/consulta_pedidos.h"
+#include "ui/tf_open_file.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfrm_revisao.h"
 
 using namespace selecao;
 using selecao::teste::JanelaTeste;
+using selecao::teste::QuandoAbrir;
 
 class EstradaTeste : public QObject {
   Q_OBJECT
@@ -108,11 +110,24 @@ void EstradaTeste::estradaDeUmaConsulta() {
   QCOMPARE(j.btBCSair->text(), QString("Sair"));
   QVERIFY(!j.btBCDados->isEnabled());
 
-  // Open the registered proposal (the dialog's choice is the index row).
-  j.Ganchos.DialogoAbertura = [&]() -> std::optional<ui::EscolhaAbertura> {
-    return ui::EscolhaAbertura{linhas[0].Id, ArquivoDaLinha(linhas[0])};
-  };
+  // Open: the dialog lists the registered proposal; its row is chosen and opened.
+  bool listado = false;
+  QuandoAbrir<ui::TfOpenFile>([&](ui::TfOpenFile* d) {
+    QCOMPARE(d->windowTitle(), QString("Abrir Seleção"));
+    QTableWidget* g = d->dgPedidos;
+    QCOMPARE(g->rowCount(), 1);
+    QCOMPARE(g->item(0, 1)->text(), QString("000001"));
+    QCOMPARE(g->item(0, 3)->text(), QString("GALPAO NORTE"));
+    listado = true;
+    g->clearSelection();
+    g->setCurrentCell(-1, -1);
+    const QRect celula = g->visualItemRect(g->item(0, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula.center());
+    QCOMPARE(g->currentRow(), 0);
+    QTest::mouseClick(d->btOk, Qt::LeftButton);
+  });
   QTest::mouseClick(j.btBCAbrir, Qt::LeftButton);
+  QVERIFY(listado);
   QVERIFY(j.SelecaoAberta());
   QCOMPARE(t.p->Selecao.Cabecalho.Id, 1);
   QCOMPARE(t.Grade()->rowCount(), 2);

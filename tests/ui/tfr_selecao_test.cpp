@@ -26,28 +26,12 @@
 
 using namespace selecao;
 using selecao::teste::JanelaTeste;
+using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
 using selecao::ui::TfOpenFile;
 using selecao::ui::TfrSelecao;
 
 namespace {
-
-// Runs `acao` on the modal dialog of type T once it is shown; a dialog the action
-// left open (a failed check) is closed so that the test goes on to report it.
-template <typename T, typename F>
-void QuandoAbrir(F acao) {
-  QTimer::singleShot(0, [acao] {
-    for (int i = 0; i < 200; ++i) {
-      if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        acao(d);
-        if (d->isVisible()) d->reject();
-        return;
-      }
-      QTest::qWait(10);
-    }
-    qWarning("dialog not shown");
-  });
-}
 
 // A selection with two duty points in the selection stage, cursor on item 1.
 bool PrepararEtapa(JanelaTeste& t) {
