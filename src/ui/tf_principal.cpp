@@ -17,6 +17,7 @@
 #include "ui/tfr_dados.h"
 #include "ui/tfr_impressao.h"
 #include "ui/tfr_grafico.h"
+#include "ui/tfr_help.h"
 #include "ui/tfr_preferencias.h"
 #include "ui/tfr_selecao.h"
 #include "ui/tfrm_filtros.h"
@@ -54,6 +55,7 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   InstalarEtapaImpressao(*this);
   InstalarEtapaConfiguracao(*this);
   InstalarEtapaGrafico(*this);
+  InstalarEtapaAjuda(*this);
   InstalarFiltros(*this);
   InstalarImportar(*this);
   frmRevisao = new TfrmRevisao(this);
