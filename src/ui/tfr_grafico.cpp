@@ -58,18 +58,6 @@ std::string TextoDistanciaGrafico(double d) {
   return t.size() > 2 && t[2] == '0' ? TextoNumero(static_cast<float>(d)) : t;
 }
 
-// A value of the duty point, and after " / " that of the new speed when there is one.
-class Pares {
- public:
-  Pares(const TItem& cand) : nova_(cand.UsaNovaRotacao) {}
-  std::string operator()(double p1, double pc, int casas) const {
-    return nova_ ? Fixo(p1, casas) + " / " + Fixo(pc, casas) : Fixo(p1, casas);
-  }
-
- private:
-  bool nova_;
-};
-
 std::string MotorDoPonto(const TItem& cand) {
   const TPonto& p1 = cand.Ponto1;
   if (cand.UsaNovaRotacao) return DescricaoMotor(cand);
@@ -100,7 +88,10 @@ QTableWidgetItem* Celula(QTableWidget* g, int linha, int coluna) {
 ValoresGrafico ValoresCandidatoGrafico(const TItem& cand, bool modoAltitude) {
   const TPonto& p1 = cand.Ponto1;
   const TPonto& pc = PontoDoGrafico(cand);
-  const Pares par(cand);
+  // A value of the duty point, and after " / " that of the new speed when there is one.
+  const auto par = [nova = static_cast<bool>(cand.UsaNovaRotacao)](double a, double b, int casas) {
+    return nova ? Fixo(a, casas) + " / " + Fixo(b, casas) : Fixo(a, casas);
+  };
   ValoresGrafico v;
   for (int i = 0; i < kLinhasValoresGrafico; ++i)
     v[static_cast<std::size_t>(i)].Rotulo = kRotulos[i];
