@@ -172,9 +172,13 @@ void Desenho::Linha(const LinhaProposta& l, const Grade& g) {
   const QFont valor = Fonte(l.EstiloValores, l.TamanhoValores);
   const QFont reduzido = Fonte(l.EstiloValores, l.TamanhoValores * kReducaoValorLargo);
   for (std::size_t k = 0; k < l.Valores.size(); ++k) {
-    const QString texto = QString::fromStdString(l.Valores[k]);
-    // A value too wide for its column is drawn smaller.
-    const QFont& f = Largura(texto, valor) > g.Passo - g.Letra / 2 ? reduzido : valor;
+    QString texto = QString::fromStdString(l.Valores[k]);
+    // A value too wide for its column is drawn smaller, and cut when it still
+    // would run into its neighbour.
+    const double largura = g.Passo - g.Letra / 2;
+    const QFont& f = Largura(texto, valor) > largura ? reduzido : valor;
+    if (Largura(texto, f) > largura)
+      texto = QFontMetricsF(f).elidedText(texto, Qt::ElideRight, largura);
     Texto(g.BordaColuna(static_cast<int>(k) + 1) - Largura(texto, f), texto, f, g);
   }
   y_ += g.AlturaLinha;

@@ -114,6 +114,15 @@ TEST_F(Visualizacao, MuitosItensCabemNaLargura) {
   // Item 30's column ends inside the picture's right margin.
   EXPECT_GT(Escuros(im, 1500, 120, 1590, 400), 0);
   EXPECT_EQ(Escuros(im, 1592, 0, 1600, im.height()), 0);
+  // In the fan-type row ("Centrífugo" in every column) each of the ~13 columns
+  // between x 900 and 1500 is parted from the next by a blank gap: narrow columns
+  // shrink or cut their values instead of running them together.
+  int lacunas = 0, branco = 0;
+  for (int x = 900; x < 1500; ++x) {
+    branco = Escuros(im, x, 137, x + 1, 152) == 0 ? branco + 1 : 0;
+    if (branco == 3) ++lacunas;
+  }
+  EXPECT_GE(lacunas, 12);
 }
 
 }  // namespace
