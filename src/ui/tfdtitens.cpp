@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -156,6 +157,10 @@ void Tfdtitens::btDesfazerClick() {
 }
 
 void Tfdtitens::EditarCelula(int linha, int coluna, const QString& texto) {
+  // A refusal shows a box; the editor losing focus to it commits again, which
+  // must not validate (and show the box) a second time.
+  if (validando_) return;
+  const QScopedValueRollback guarda(validando_, true);
   const auto& c = tabela_.Colunas().at(static_cast<std::size_t>(coluna));
   if (texto.toStdString() == c.Celulas.at(static_cast<std::size_t>(linha))) return;
   tabela_.ValidarCelula(coluna, linha, texto.toStdString());

@@ -49,6 +49,7 @@ class Tfdtitens : public QDialog {
   TabelaValores tabela_;
   CabecalhoLinhas* cabecalho_;
   bool alterou_ = false;
+  bool validando_ = false;
 };
 
 }  // namespace selecao::ui
