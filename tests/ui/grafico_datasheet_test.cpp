@@ -20,29 +20,13 @@
 
 using namespace selecao;
 using selecao::teste::JanelaTeste;
+using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
 using selecao::ui::TfrGrafico;
 using selecao::ui::TfrSelecao;
 using selecao::ui::TfSelDatasheet;
 
 namespace {
-
-// Runs `acao` on the modal dialog of type T once it is shown; a dialog the action
-// left open is closed so that the test goes on to report what failed.
-template <typename T, typename F>
-void QuandoAbrir(F acao) {
-  QTimer::singleShot(0, [acao] {
-    for (int i = 0; i < 200; ++i) {
-      if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        acao(d);
-        if (d->isVisible()) d->reject();
-        return;
-      }
-      QTest::qWait(10);
-    }
-    qWarning("dialog not shown");
-  });
-}
 
 // With SELECAO_CAPTURAS set to a folder, pictures of the windows are kept there.
 void Capturar(QWidget* w, const char* nome) {
