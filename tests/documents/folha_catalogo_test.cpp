@@ -159,5 +159,40 @@ TEST_F(FolhaCatalogoTela, PdiUsaSuasTabelasELimitesDeClasse) {
   EXPECT_TRUE(DesenharFolhaCatalogo(*t.P, f, tela, imagem.size()));
 }
 
+// Models whose smallest sizes are not made, or with a size missing between two that
+// are: the list holds only the sizes made, and every entry charts its own diameter.
+TEST_F(FolhaCatalogoTela, TamanhosComLacunasListamEDesenhamOProprioDiametro) {
+  TCatalogo& cat = t.P->Catalogo;
+  int comLacuna = 0, comLacunaInterna = 0;
+  for (int m = 1; m <= cat.NumModelos; ++m) {
+    const TModelo& modelo = cat.Modelos[static_cast<std::size_t>(m - 1)];
+    if (modelo.MarcaCatalogo59 != 0 || modelo.Nome.Texto() == "HVB" || modelo.Nome.Texto() == "HVM")
+      continue;
+    FolhaCatalogo f;
+    const auto tamanhos = EscolherModeloCatalogo(cat, f, m);
+    if (tamanhos.empty() || tamanhos.front().K == 1) continue;
+    bool lacunaInterna = false;
+    for (std::size_t e = 1; e < tamanhos.size(); ++e)
+      lacunaInterna = lacunaInterna || tamanhos[e].K > tamanhos[e - 1].K + 1;
+    SCOPED_TRACE(modelo.Nome.Valor());
+    ++comLacuna;
+    for (int k = 1; k < tamanhos.front().K; ++k)
+      EXPECT_FALSE(cat.Ventilador.DiamDisponivel[k - 1]) << k;
+    QImage anterior;
+    for (const TamanhoCatalogo& e : tamanhos) {
+      f.Tamanho = e;
+      ASSERT_TRUE(AtualizarCatalogo(*t.P, f)) << e.Texto;
+      EXPECT_EQ(std::lround(f.DiametroGrafico * 1000), std::stol(e.Texto));
+      EXPECT_EQ(f.TituloCatalogo, modelo.Nome.Valor() + " " + e.Texto);
+      const QImage imagem = ImagemFolhaCatalogo(*t.P, f, QSize(400, 566));
+      EXPECT_FALSE(imagem == anterior) << e.Texto;
+      anterior = imagem;
+    }
+    if (lacunaInterna) ++comLacunaInterna;
+  }
+  EXPECT_GT(comLacuna, 0);
+  EXPECT_GT(comLacunaInterna, 0);
+}
+
 }  // namespace
 }  // namespace selecao
