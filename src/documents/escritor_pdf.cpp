@@ -6,8 +6,14 @@
 #include <QString>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "documents/texto_winansi.h"
@@ -47,22 +53,55 @@ const char* NomeFonte(const std::string& familia, EstiloFonte estilo) {
 
 HPDF_REAL Canal(int v) { return static_cast<HPDF_REAL>(v) / 255.0f; }
 
-// An opaque picture (the charts) goes in as plain RGB samples read by QImage: no
-// transparency mask and no second PNG decoding. Pictures with transparency keep
-// libharu's PNG reader, which writes their mask.
-HPDF_Image CarregarImagem(HPDF_Doc doc, const std::string& arquivo) {
-  QImage lida(QString::fromStdString(arquivo));
-  if (lida.isNull()) return nullptr;
-  if (lida.hasAlphaChannel()) {
-    const QImage argb = lida.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-      const auto* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-      for (int x = 0; x < argb.width(); ++x)
-        if (qAlpha(linha[x]) != 255) return HPDF_LoadPngImageFromFile(doc, arquivo.c_str());
-    }
+// What identifies the contents of a picture file: its path, size and modification time.
+struct VersaoArquivo {
+  std::string Caminho;
+  std::uintmax_t Tamanho = 0;
+  std::filesystem::file_time_type Quando{};
+  bool operator<(const VersaoArquivo& o) const {
+    return std::tie(Caminho, Tamanho, Quando) < std::tie(o.Caminho, o.Tamanho, o.Quando);
   }
-  const QImage rgb = lida.convertToFormat(QImage::Format_RGB888);
+  bool operator==(const VersaoArquivo& o) const {
+    return Caminho == o.Caminho && Tamanho == o.Tamanho && Quando == o.Quando;
+  }
+};
+
+std::optional<VersaoArquivo> Versao(const std::string& arquivo) {
+  std::error_code erro;
+  VersaoArquivo v{arquivo, std::filesystem::file_size(arquivo, erro), {}};
+  if (erro) return std::nullopt;
+  v.Quando = std::filesystem::last_write_time(arquivo, erro);
+  if (erro) return std::nullopt;
+  return v;
+}
+
+// The pictures handed over in memory (GuardarImagemPronta), oldest first.
+struct ImagemPronta {
+  VersaoArquivo Arquivo;
+  QImage Rgb;  // Format_RGB888
+};
+constexpr std::size_t kMaxImagensProntas = 4;
+std::mutex mutexProntas;
+std::deque<ImagemPronta> prontas;
+
+// The pixels handed over for this version of the file, taken out of the store.
+std::optional<QImage> TomarImagemPronta(const VersaoArquivo& v) {
+  std::lock_guard<std::mutex> trava(mutexProntas);
+  for (auto it = prontas.begin(); it != prontas.end(); ++it)
+    if (it->Arquivo == v) {
+      QImage rgb = std::move(it->Rgb);
+      prontas.erase(it);
+      return rgb;
+    }
+  return std::nullopt;
+}
+
+HPDF_Image ImagemRgb(HPDF_Doc doc, const QImage& rgb) {
   const auto larguraBytes = static_cast<std::size_t>(rgb.width()) * 3;
+  // Rows without padding (widths that are multiples of 4) go in as they are.
+  if (static_cast<std::size_t>(rgb.bytesPerLine()) == larguraBytes)
+    return HPDF_LoadRawImageFromMem(doc, rgb.constBits(), static_cast<HPDF_UINT>(rgb.width()),
+                                    static_cast<HPDF_UINT>(rgb.height()), HPDF_CS_DEVICE_RGB, 8);
   std::vector<HPDF_BYTE> amostras(larguraBytes * static_cast<std::size_t>(rgb.height()));
   for (int y = 0; y < rgb.height(); ++y)
     std::memcpy(amostras.data() + larguraBytes * static_cast<std::size_t>(y), rgb.constScanLine(y),
@@ -71,13 +110,53 @@ HPDF_Image CarregarImagem(HPDF_Doc doc, const std::string& arquivo) {
                                   static_cast<HPDF_UINT>(rgb.height()), HPDF_CS_DEVICE_RGB, 8);
 }
 
+bool Opaca(const QImage& imagem) {
+  if (!imagem.hasAlphaChannel()) return true;
+  const QImage argb = imagem.convertToFormat(QImage::Format_ARGB32);
+  const int largura = argb.width();
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < largura; ++x)
+      if (qAlpha(linha[x]) != 255) return false;
+  }
+  return true;
+}
+
+// An opaque picture (the charts) goes in as plain RGB samples, from the pixels handed
+// over in memory or read by QImage: no transparency mask and no second PNG decoding.
+// Pictures with transparency keep libharu's PNG reader, which writes their mask.
+HPDF_Image CarregarImagem(HPDF_Doc doc, const std::string& arquivo,
+                          const std::optional<VersaoArquivo>& versao) {
+  if (versao)
+    if (auto pronta = TomarImagemPronta(*versao)) return ImagemRgb(doc, *pronta);
+  QImage lida(QString::fromStdString(arquivo));
+  if (lida.isNull()) return nullptr;
+  if (!Opaca(lida)) return HPDF_LoadPngImageFromFile(doc, arquivo.c_str());
+  return ImagemRgb(doc, lida.convertToFormat(QImage::Format_RGB888));
+}
+
 }  // namespace
+
+void GuardarImagemPronta(const std::string& arquivo, const QImage& imagem) {
+  const auto versao = Versao(arquivo);
+  if (!versao || imagem.isNull() || imagem.hasAlphaChannel()) return;
+  QImage rgb = imagem.format() == QImage::Format_RGB888
+                   ? imagem
+                   : imagem.convertToFormat(QImage::Format_RGB888);
+  std::lock_guard<std::mutex> trava(mutexProntas);
+  for (auto it = prontas.begin(); it != prontas.end();)
+    it = it->Arquivo.Caminho == arquivo ? prontas.erase(it) : it + 1;
+  if (prontas.size() >= kMaxImagensProntas) prontas.pop_front();
+  prontas.push_back({*versao, std::move(rgb)});
+}
 
 struct EscritorPdf::Estado {
   HPDF_Doc doc = nullptr;
   HPDF_STATUS ultimoErro = HPDF_OK;
   std::vector<HPDF_Page> paginas;
   HPDF_Font fonte = nullptr;
+  // Pictures already in the document, by file version: drawn again without a copy.
+  std::map<VersaoArquivo, HPDF_Image> imagens;
   CorRgb traco, preenchimento, texto;
   double espessura = 0.2;
 
@@ -247,12 +326,16 @@ void EscritorPdf::AvancarLinha(double altura) {
 
 void EscritorPdf::Imagem(const std::string& arquivoPng, double x, double y, double pontosPorPixel,
                          bool moldura) {
-  HPDF_Image imagem = CarregarImagem(e_->doc, arquivoPng);
+  const auto versao = Versao(arquivoPng);
+  const auto guardada = versao ? e_->imagens.find(*versao) : e_->imagens.end();
+  HPDF_Image imagem = guardada != e_->imagens.end() ? guardada->second
+                                                    : CarregarImagem(e_->doc, arquivoPng, versao);
   if (imagem == nullptr || e_->ultimoErro != HPDF_OK) {
     e_->ultimoErro = HPDF_OK;
     HPDF_ResetError(e_->doc);
     throw ErroEntradaSaida("Não foi possível ler a imagem " + arquivoPng);
   }
+  if (versao) e_->imagens.emplace(*versao, imagem);
   const double largura = HPDF_Image_GetWidth(imagem) * pontosPorPixel * 25.4 / 72.0;
   const double altura = HPDF_Image_GetHeight(imagem) * pontosPorPixel * 25.4 / 72.0;
   if (moldura) Retangulo(x - 2, y - 2, largura + 4, altura + 4, true, true);

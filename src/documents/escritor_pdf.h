@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace selecao {
+
+// A picture drawn in memory and written to `arquivo` (the charts of a document):
+// EscritorPdf::Imagem of that file takes these pixels instead of decoding the file
+// again, as long as the file is still the one written with them (same size and
+// modification time). Opaque pictures only; a few are kept, the oldest dropped first.
+void GuardarImagemPronta(const std::string& arquivo, const QImage& imagem);
 
 enum class EstiloFonte { Normal, Negrito, Italico };
 enum class Alinhamento { Esquerda, Centro, Direita };
@@ -88,7 +96,8 @@ class EscritorPdf {
 
   // PNG at (x, y) scaled to `pontosPorPixel`; with `moldura` a filled and outlined
   // rectangle 2 mm larger on every side is drawn first. Throws when the picture
-  // cannot be read.
+  // cannot be read. A file drawn again on another page (the maker's logo) is stored
+  // once in the document while it is unchanged.
   void Imagem(const std::string& arquivoPng, double x, double y, double pontosPorPixel,
               bool moldura);
 

@@ -1,9 +1,16 @@
 #include "documents/graficos_documentos.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
 #include <QRect>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include "documents/escritor_pdf.h"
 #include "documents/grafico_axial.h"
 #include "documents/grafico_curvas.h"
 #include "documents/grafico_estilo.h"
@@ -47,6 +54,62 @@ EstadoBusca CarregarModeloDoGrafico(TCatalogo& cat, int modelo, int varianteHvb,
   return b;
 }
 
+std::uint32_t Crc32(const char* dados, std::size_t n, std::uint32_t crc = 0) {
+  static const auto tabela = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (std::size_t i = 0; i < n; ++i)
+    crc = tabela[(crc ^ static_cast<unsigned char>(dados[i])) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+void Acrescentar32(QByteArray& b, std::uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) b.append(static_cast<char>((v >> s) & 0xFF));
+}
+
+void Bloco(QByteArray& png, const char* tipo, const QByteArray& dados) {
+  Acrescentar32(png, static_cast<std::uint32_t>(dados.size()));
+  QByteArray corpo(tipo, 4);
+  corpo.append(dados);
+  png.append(corpo);
+  Acrescentar32(png, Crc32(corpo.constData(), static_cast<std::size_t>(corpo.size())));
+}
+
+// The chart's file is a working copy read back at once: a PNG of the RGB samples with
+// no row filter and the fastest zlib level (Qt's writer tries every filter on every
+// row and compresses harder, several times the cost of drawing the chart).
+void GravarPngRapido(const QImage& rgb, const std::string& arquivo) {
+  const int largura = rgb.width(), altura = rgb.height();
+  const auto bytesLinha = static_cast<std::size_t>(largura) * 3;
+  QByteArray linhas(static_cast<qsizetype>((1 + bytesLinha) * static_cast<std::size_t>(altura)),
+                    Qt::Uninitialized);
+  char* d = linhas.data();
+  for (int y = 0; y < altura; ++y) {
+    *d++ = 0;  // filter type None
+    std::memcpy(d, rgb.constScanLine(y), bytesLinha);
+    d += bytesLinha;
+  }
+  QByteArray cabecalho;
+  Acrescentar32(cabecalho, static_cast<std::uint32_t>(largura));
+  Acrescentar32(cabecalho, static_cast<std::uint32_t>(altura));
+  cabecalho.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  Bloco(png, "IHDR", cabecalho);
+  // qCompress gives the zlib stream after a 4-byte length of its own.
+  Bloco(png, "IDAT", qCompress(linhas, 1).mid(4));
+  Bloco(png, "IEND", QByteArray());
+  QFile f(QString::fromStdString(arquivo));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(png) != png.size())
+    throw ErroEntradaSaida("Não foi possível gravar " + arquivo);
+}
+
 int VarianteDasPas(int pas) { return pas == 6 ? 1 : pas == 9 ? 2 : 3; }
 
 }  // namespace
@@ -78,11 +141,13 @@ void DesenharGraficoItem(Programa& p, int linha, int numero) {
     CalcularCurvasRotacao(fonte, *g, item.AnguloPas, item.DiametroM, item.Ponto1.Rotacao);
     GraficoDesempenho grafico(g->Tabelas);
     grafico.DefinirAreaGrafico(nullptr, QRect(0, 0, kLadoGraficoFolha, kLadoGraficoFolha), false);
-    grafico.PastaTemp = p.Pastas.Temp();
-    grafico.NumeroGrafico = numero;
     grafico.PrepararEscalasGrafico(item.AreaDescargaC);
     grafico.DefinirPontoGrafico(QualPonto::Operacao, item.PontoFinal.Vazao, item.PontoFinal.PTotOp);
-    grafico.DesenharGrafico(true);
+    // The chart is opaque: RGB samples, the same pixels as the picture drawn.
+    const QImage imagem = grafico.Renderizar().convertToFormat(QImage::Format_RGB888);
+    GravarPngRapido(imagem, arquivo);
+    // The datasheet takes these pixels, not the file decoded again.
+    GuardarImagemPronta(arquivo, imagem);
   } catch (const ErroCatalogo& e) {
     p.Ui.Status(e.what());
   } catch (const ErroGrafico& e) {
