@@ -22,6 +22,14 @@ bool PotenciaDeDez(double v) {
 
 QString TextoInteiro(double v) { return QString::number(static_cast<long long>(std::trunc(v))); }
 
+// Decades are always labelled: a label whose right edge (with its gap) would reach
+// the label of decade d, when d is on the chart, is left out.
+bool AlcancaDecada(const TextoGrafico& texto, double bordaDireita, double d, double xDecada,
+                   double limiteDireito) {
+  if (xDecada > limiteDireito) return false;
+  return bordaDireita >= xDecada - texto.Largura(TextoInteiro(d)) / 2;
+}
+
 }  // namespace
 
 void DesenhoCurvas::MolduraEGrades() {
@@ -122,7 +130,10 @@ void DesenhoCurvas::GradeVazao() {
       if (!e_.Compacto) {
         const QString r = TextoInteiro(v);
         const double meia = texto.Largura(r) / 2;
-        if (PotenciaDeDez(v) || x - meia - LC_ > bordaRotulo) {
+        const double decada = passo * 10;
+        const bool livre = x - meia - LC_ > bordaRotulo &&
+                           !AlcancaDecada(texto, x + meia + LC_, decada, X(decada), R_);
+        if (PotenciaDeDez(v) || livre) {
           texto.Escrever(x, B_ + marca_, r, Qt::black, Alinhamento::Centro);
           bordaRotulo = x + meia + LC_;
         }
@@ -186,6 +197,7 @@ void DesenhoCurvas::SubdivisoesVazao(QPainter& pintor, TextoGrafico& texto, doub
     const QString r = TextoInteiro(v);
     const double meia = texto.Largura(r) / 2;
     if (x - meia - LC_ <= borda) continue;
+    if (PotenciaDeDez(hi) && AlcancaDecada(texto, x + meia + LC_, hi, X(hi), R_)) continue;
     const QColor cor = (n == 4 && k == 4) ? cores_.OperacaoLenta : QColor(Qt::black);
     texto.Escrever(x, B_ + AC_ / 3, r, cor, Alinhamento::Centro);
     borda = x + meia + LC_;
