@@ -12,6 +12,7 @@
 #include "documents/visualizacao_proposta.h"
 #include "shell/bancos_locais.h"
 #include "ui/tf_principal.h"
+#include "ui/tfdtitens.h"
 
 namespace selecao::ui {
 
@@ -199,6 +200,9 @@ bool TfrImpressao::SelecaoFechada() const {
 void InstalarEtapaImpressao(TfPrincipal& janela) {
   auto* frame = new TfrImpressao(janela.Prog());
   janela.Pagina(kPaginaImpressao)->layout()->addWidget(frame);
+  frame->EditarValores = [frame](int primeiro, int ultimo) {
+    return EditarValoresItens(frame->Prog(), primeiro, ultimo, frame);
+  };
   janela.Ganchos.Proposta = [frame] {
     frame->ReiniciarOpcoesImpressao();
     frame->DesenharVisualizacao();

@@ -40,11 +40,12 @@ class TfrImpressao : public QWidget {
   void btImprimeClick();
 
   // The item value table ("Alteração de valores") on items primeiro..ultimo; true
-  // when a value changed. Unset, "Editar" changes nothing.
+  // when a value changed. The main window sets it.
   std::function<bool(int primeiro, int ultimo)> EditarValores;
   // Tests switch the PDF viewer off.
   bool AbrirAoGravar = true;
 
+  Programa& Prog() { return p_; }
   const OpcoesProposta& Opcoes() const { return opcoes_; }
   bool OpcaoTotalGeral = false;
   bool OpcaoSemTotais = false;

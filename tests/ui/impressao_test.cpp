@@ -58,6 +58,14 @@ bool SelecaoComDoisVentiladores(JanelaTeste& t) {
          t.p->Selecao.Item(2).Estado == kItemSelecionado;
 }
 
+// With SELECAO_CAPTURAS set to a folder, a picture of the window is kept there.
+void Capturar(QWidget* w, const char* nome) {
+  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
+  if (pasta.isEmpty()) return;
+  QApplication::processEvents();
+  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
+}
+
 QImage Visualizacao(ui::TfrImpressao* f) { return f->imVisualizacao->pixmap().toImage(); }
 
 int Executar(const QString& programa, const QStringList& argumentos, QString* saida = nullptr) {
@@ -104,6 +112,7 @@ void ImpressaoTeste::visualizacaoEImpressao() {
   const QImage primeira = Visualizacao(f);
   QCOMPARE(primeira.size(), QSize(1600, 96 * 7 + 248));
   QVERIFY(f->scVisualizacao->widget() == f->imVisualizacao);
+  Capturar(&j, "etapa_impressao");
 
   // Another print form redraws the preview.
   const int outra = f->cbForma->currentIndex() == kCompleta ? kResumo : kCompleta;
@@ -146,6 +155,23 @@ void ImpressaoTeste::editarSelecaoFechada() {
   j.mnuProposta->trigger();
   auto* f = j.findChild<ui::TfrImpressao*>();
   QVERIFY(f);
+  // "Editar" opens the value table; cancelled, it leaves the selection unchanged.
+  QString titulo;
+  QTimer::singleShot(0, [&titulo] {
+    for (int i = 0; i < 200 && titulo.isEmpty(); ++i) {
+      if (QWidget* d = QApplication::activeModalWidget()) {
+        titulo = d->windowTitle();
+        d->close();
+        return;
+      }
+      QTest::qWait(10);
+    }
+  });
+  MarcarAlterado(t.p->Selecao, false);
+  f->btEditarClick();
+  QCOMPARE(titulo, QString("Alteração de valores"));
+  QVERIFY(!t.p->Selecao.Alterado);
+
   int chamadas = 0;
   f->EditarValores = [&](int primeiro, int ultimo) {
     ++chamadas;
