@@ -18,10 +18,19 @@ void Palavra(QPainter& p, const QRectF& caixa, const QString& texto, const QFont
 
 }  // namespace
 
+// The page header places the logo at 0.2 pt per pixel, 10 mm from the top, inside a
+// frame 2 mm larger on every side that must end above the page frame at 20 mm: at
+// most 113 pixels high. The drawing is laid out on 560 × 140 and drawn at 3/4, 420 × 105
+// (7.4 mm high, its frame ending at 19.4 mm).
+constexpr int kLarguraLogotipo = 420;
+constexpr int kAlturaLogotipo = 105;
+constexpr double kEscalaLogotipo = kAlturaLogotipo / 140.0;
+
 QImage DesenharLogotipo() {
-  QImage imagem = NovaImagem(560, 140);
+  QImage imagem = NovaImagem(kLarguraLogotipo, kAlturaLogotipo);
   QPainter p(&imagem);
   PrepararPintor(p);
+  p.scale(kEscalaLogotipo, kEscalaLogotipo);
   MarcaVentilador(p, QPointF(70, 70), 58);
   Palavra(p, QRectF(146, 14, 410, 76), QStringLiteral("BRISATECH"), Fonte(70, true), kAzulMarca, 2);
   p.fillRect(QRectF(150, 94, 400, 3), kAzulClaro);
