@@ -69,6 +69,17 @@ void LinhaDimensao(EscritorPdf& w, double x, const std::string& titulo, double l
   w.AvancarLinha(kAlturaCelula);
 }
 
+// The outlet rows: the rectangular outlet when there is one, then the circular one.
+void LinhasDimensoes(EscritorPdf& w, double x, const TDimensao& d) {
+  if (d.AreaAB > 0) {
+    LinhaDimensao(w, x, "A x B", 20, Inteiro(d.DimA) + " x " + Inteiro(d.DimB), "mm");
+    LinhaDimensao(w, x, "Área", 20, Fixo(d.AreaAB, 4), "m²");
+    w.AvancarLinha(2 * kAlturaCelula);
+  }
+  LinhaDimensao(w, x, "D", 20, Inteiro(d.DimD), "mm");
+  LinhaDimensao(w, x, "Área", 20, Fixo(d.AreaD, 4), "m²");
+}
+
 // The record of the models without a table of their own: the outlet is the impeller.
 void DimensaoInventada(const TCatalogo& cat, const ResultadoDimensoes& r, FolhaCatalogo& f) {
   const std::string nome = cat.Modelos[static_cast<std::size_t>(f.Modelo - 1)].Nome.Valor();
@@ -134,6 +145,7 @@ bool AtualizarCatalogo(Programa& p, FolhaCatalogo& f) {
   const ResultadoDimensoes r = BuscarDimensoes(cat, modelo.Nome.Texto(), f.Tamanho.Texto);
   f.DimensaoEncontrada = r.Encontrado;
   if (!r.Encontrado) {
+    f.Dimensao = TDimensao{};  // never the outlet of the size before
     p.Ui.Mensagem(kTituloPrograma, kSemDimensional);
     return true;
   }
@@ -211,14 +223,8 @@ void BlocoDimensoes(DocumentoPdf& doc, const FolhaCatalogo& f) {
   }
   doc.ImagemSeExistir(segundo, kXDesenhos, y, escala.PontosPorPixel, false);
   const double topoDireita = w.Y();
-  const TDimensao& d = f.Dimensao;
-  if (d.AreaAB > 0) {
-    LinhaDimensao(w, escala.XTabela, "A x B", 20, Inteiro(d.DimA) + " x " + Inteiro(d.DimB), "mm");
-    LinhaDimensao(w, escala.XTabela, "Área", 20, Fixo(d.AreaAB, 4), "m²");
-    w.AvancarLinha(2 * kAlturaCelula);
-  }
-  LinhaDimensao(w, escala.XTabela, "D", 20, Inteiro(d.DimD), "mm");
-  LinhaDimensao(w, escala.XTabela, "Área", 20, Fixo(d.AreaD, 4), "m²");
+  // Without a dimension record only the drawings and the class limits are shown.
+  if (f.DimensaoEncontrada) LinhasDimensoes(w, escala.XTabela, f.Dimensao);
 
   w.DefinirY(topoDireita);
   w.DefinirX(kXClasses);

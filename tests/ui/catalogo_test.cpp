@@ -97,21 +97,21 @@ std::pair<QString, int> Executar(const QString& programa, const QStringList& arg
   return {QString::fromUtf8(p.readAllStandardOutput()), p.exitCode()};
 }
 
-// The sheet is clicked; the PDF must pass qpdf and carry the sheet's title.
-void ConferirPdfDoClique(TfrCatalogo& fr) {
+// The sheet is clicked; the PDF must pass qpdf and carry the sheet's title. Its text
+// is returned.
+QString ConferirPdfDoClique(TfrCatalogo& fr) {
   QTest::mouseClick(fr.im, Qt::LeftButton, {}, QPoint(200, 300));
   const QString pdf = QString::fromStdString(fr.UltimoPdf());
-  QVERIFY(pdf.endsWith(".pdf"));
-  QVERIFY(QFile::exists(pdf));
-  QCOMPARE(Executar("qpdf", {"--check", pdf}).second, 0);
+  if (!pdf.endsWith(".pdf") || !QFile::exists(pdf)) return "sem PDF: " + pdf;
+  if (Executar("qpdf", {"--check", pdf}).second != 0) return "qpdf recusou " + pdf;
   const auto [texto, rc] = Executar("pdftotext", {"-layout", pdf, "-"});
-  QCOMPARE(rc, 0);
-  QVERIFY2(texto.contains(QString::fromStdString(fr.Folha().TituloCatalogo)), qPrintable(texto));
+  if (rc != 0) return "pdftotext falhou";
   if (const char* pasta = std::getenv("SELECAO_COPIA_PDF_DIR"))
     QFile::copy(pdf, QString("%1/catalogo_%2.pdf")
                          .arg(pasta, QString::fromStdString(fr.Folha().TituloCatalogo)
                                          .replace('/', '_')
                                          .replace(' ', '_')));
+  return texto;
 }
 
 }  // namespace
@@ -121,6 +121,7 @@ class CatalogoTeste : public QObject {
  private slots:
   void modelosDasTresFamilias();
   void abreNoVentiladorDoItemAtual();
+  void tamanhoSemDimensional();
 };
 
 void CatalogoTeste::modelosDasTresFamilias() {
@@ -173,7 +174,8 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QVERIFY(fr->im->height() > fr->sb->viewport()->height());
   if (const char* pasta = std::getenv("SELECAO_COPIA_PDF_DIR"))
     j.grab().save(QString("%1/etapa_RLS.png").arg(pasta));
-  ConferirPdfDoClique(*fr);
+  const QString rls = ConferirPdfDoClique(*fr);
+  QVERIFY2(rls.contains("RLS 500") && rls.contains("475 x 380"), qPrintable(rls));
 
   // A narrower window gives a narrower sheet, drawn again.
   j.resize(900, 715);
@@ -214,7 +216,8 @@ void CatalogoTeste::modelosDasTresFamilias() {
   c = ContarFolha(fr->im);
   QVERIFY(c.Verdes > 100);
   QCOMPARE(c.Vermelhos, 0);
-  ConferirPdfDoClique(*fr);
+  const QString hvm = ConferirPdfDoClique(*fr);
+  QVERIFY2(hvm.contains(QString::fromStdString(fr->Folha().TituloCatalogo)), qPrintable(hvm));
   QVERIFY(fr->CatalogoDesenhado() && !fr->im->pixmap().isNull());
 
   // The wheel does not scroll the model grid.
@@ -253,6 +256,37 @@ void CatalogoTeste::abreNoVentiladorDoItemAtual() {
   QTest::mouseClick(j.btBCDados, Qt::LeftButton);
   QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
   QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), QString("RLS 630"));
+}
+
+// A size without a dimension record: the message, the sheet drawn all the same and
+// no dimension label left from the size before.
+void CatalogoTeste::tamanhoSemDimensional() {
+  JanelaTeste t;
+  QVERIFY(t.Iniciar());
+  CopiarImagens(t);
+  auto& j = *t.janela;
+  QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
+  auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
+  QVERIFY(fr);
+  fr->AbrirAoGravar = false;
+  ClicarModelo(*fr, "RLS");
+  QVERIFY(fr->lbD->isVisible() && fr->lbAB->isVisible());
+  QVERIFY(!t.Mostrou("Dimensional não localizado!"));
+
+  std::filesystem::resize_file(t.p->Pastas.Dados() + "dim.dat", 0);
+  fr->cbDiametro->setCurrentIndex(1);
+  QVERIFY(t.Mostrou("Dimensional não localizado!"));
+  QCOMPARE(t.TituloDe("Dimensional não localizado!"), std::string(kTituloPrograma));
+  QVERIFY(!fr->lbD->isVisible() && !fr->lbAD->isVisible());
+  QVERIFY(!fr->lbAB->isVisible() && !fr->lbAAB->isVisible());
+  QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo),
+           "RLS " + fr->cbDiametro->itemText(1));
+  QVERIFY(ContarFolha(fr->im).Vermelhos > 20);
+  // The PDF keeps the class limits but shows no outlet of the size before.
+  const QString texto = ConferirPdfDoClique(*fr);
+  QVERIFY2(texto.contains(QString::fromStdString(fr->Folha().TituloCatalogo)), qPrintable(texto));
+  QVERIFY2(texto.contains("Classe construtiva"), qPrintable(texto));
+  QVERIFY2(!texto.contains("Área") && !texto.contains(" x "), qPrintable(texto));
 }
 
 QTEST_MAIN(CatalogoTeste)
