@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 
 #include "documentos_apoio.h"
 #include "engine/catalogo.h"
@@ -157,6 +159,23 @@ TEST_F(FolhaCatalogoTela, PdiUsaSuasTabelasELimitesDeClasse) {
   QImage imagem(500, 707, QImage::Format_ARGB32_Premultiplied);
   QPainter tela(&imagem);
   EXPECT_TRUE(DesenharFolhaCatalogo(*t.P, f, tela, imagem.size()));
+
+  // The PDF lists the two PDI classes with their speed limits.
+  t.CurvaFalsa(0);
+  DocumentoPdf doc(*t.P);
+  doc.AbrirAoGravar = false;
+  ASSERT_EQ(GerarCatalogoPdf(doc, f, nullptr), ResultadoGravacao::Gravado);
+  const std::string texto = TextoPdf(doc.ArquivoPdf);
+  const auto rpm = [&](int perif) {
+    return std::to_string(
+        static_cast<long long>(60.0 * perif / (std::numbers::pi * f.DiametroGrafico)));
+  };
+  EXPECT_NE(LinhaCom(texto, " I ").find(rpm(t.P->Catalogo.Pdi.PerifClasse1)), std::string::npos)
+      << texto;
+  EXPECT_NE(LinhaCom(texto, " II ").find(rpm(t.P->Catalogo.Pdi.PerifClasse2)), std::string::npos)
+      << texto;
+  EXPECT_EQ(LinhaCom(texto, " III "), "") << texto;
+  EXPECT_EQ(LinhaCom(texto, " IV "), "") << texto;
 }
 
 // Models whose smallest sizes are not made, or with a size missing between two that
