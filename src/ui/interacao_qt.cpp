@@ -8,6 +8,9 @@ namespace selecao::ui {
 
 QString TextoTela(const std::string& texto) {
   QString t = QString::fromStdString(texto);
+  // Some questions break their lines with "\n\r"; a lone "\r" would show as a
+  // second line break.
+  t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return t;
 }

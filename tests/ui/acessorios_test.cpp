@@ -13,6 +13,7 @@
 #include "configuration/configuracao_itens.h"
 #include "selection/grade_itens.h"
 #include "shell/bancos_locais.h"
+#include "ui/interacao_qt.h"
 #include "ui/tcnf_clientes.h"
 #include "ui/tf_arranjos.h"
 #include "ui/tfr_selecao.h"
@@ -152,6 +153,7 @@ class AcessoriosTeste : public QObject {
  private slots:
   void configurarAcessoriosDeUmItem();
   void cancelarDeixaOItemComoEstava();
+  void quebrasDeLinhaDasPerguntas();
 };
 
 void AcessoriosTeste::configurarAcessoriosDeUmItem() {
@@ -382,6 +384,18 @@ void AcessoriosTeste::cancelarDeixaOItemComoEstava() {
   QVERIFY(cancelado);
   QCOMPARE(std::memcmp(&antes, &s.Item(2), sizeof(TItem)), 0);
   QVERIFY(!s.Alterado);
+}
+
+// The questions of the editor break lines with "\n\r", other texts with "\r\n":
+// either is one line break in a box.
+void AcessoriosTeste::quebrasDeLinhaDasPerguntas() {
+  const std::vector<std::pair<std::string, QString>> casos = {
+      {"a\r\nb", "a\nb"},
+      {"a\r\n\r\nb", "a\n\nb"},
+      {"a\n\r\n\rb\n\rc", "a\n\nb\nc"},
+      {"a\nb", "a\nb"},
+  };
+  for (const auto& [texto, tela] : casos) QCOMPARE(selecao::ui::TextoTela(texto), tela);
 }
 
 QTEST_MAIN(AcessoriosTeste)
