@@ -170,9 +170,18 @@ void PaginaProposta(DocumentoPdf& doc, const OpcoesProposta& opcoes, FonteAcesso
                     int primeiro, int ultimo) {
   doc.PdfNovaPagina();
   doc.PdfCabecalho(true, "");
-  for (const auto& l : ConteudoProposta(doc.Prog(), opcoes, acessorios, primeiro, ultimo)) {
+  const auto linhas = ConteudoProposta(doc.Prog(), opcoes, acessorios, primeiro, ultimo);
+  for (const auto& l : linhas) {
     switch (l.Tipo) {
       case Tipo::Texto:
+        // A long accessory list goes on over a new page, under the item numbers,
+        // instead of running past the frame and the footer.
+        if (doc.Escritor().Y() > doc.Escritor().AlturaPagina() - kMargemBase - 1) {
+          doc.PdfNovaPagina();
+          doc.PdfCabecalho(true, "");
+          EscreverLinha(doc, linhas.front());
+          doc.Regua();
+        }
         EscreverLinha(doc, l);
         break;
       case Tipo::Regua:

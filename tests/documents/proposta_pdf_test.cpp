@@ -163,6 +163,45 @@ TEST_F(Proposta, ReferenciaLongaGanhaLinhaDeContinuacao) {
   EXPECT_NE(LinhaCom(texto, "Ref/TAG").find("VENT-EXAUS"), std::string::npos);
 }
 
+// 45 accessories, all carried by every item.
+class MuitosAcessorios : public FonteAcessorios {
+ public:
+  std::vector<AcessorioProposta> Lista(int, int) override {
+    std::vector<AcessorioProposta> lista;
+    for (int i = 10; i < 55; ++i)
+      lista.push_back({"A" + std::to_string(i), "item de lista " + std::to_string(i)});
+    return lista;
+  }
+  std::string Marca(int, const std::string&) override { return "Sim"; }
+};
+
+TEST_F(Proposta, ListaLongaDeAcessoriosContinuaNaPaginaSeguinte) {
+  Itens(2);
+  MuitosAcessorios muitos;
+  DocumentoPdf doc(*t.P);
+  doc.ArquivoPdf = arquivo;
+  doc.AbrirAoGravar = false;
+  ASSERT_EQ(GerarProposta(doc, {}, &muitos), ResultadoGravacao::Gravado);
+  GuardarCopia(arquivo, "ListaLongaDeAcessorios.pdf");
+  EXPECT_EQ(ExecutarComando("qpdf --check '" + arquivo + "'").second, 0);
+  EXPECT_EQ(PaginasPdf(arquivo), 2);
+  const std::string texto = TextoPdf(arquivo);
+  const auto quebra = texto.find("Pág. 1/2");
+  ASSERT_NE(quebra, std::string::npos);
+  EXPECT_LT(texto.find("Item de lista 10"), quebra);
+  // Every row is printed once; the last ones on page 2, under the item numbers
+  // and before that page's footer.
+  for (int i = 10; i < 55; ++i) {
+    const std::string linha = "Item de lista " + std::to_string(i) + " ";
+    const auto pos = texto.find(linha);
+    ASSERT_NE(pos, std::string::npos) << linha;
+    EXPECT_EQ(texto.find(linha, pos + 1), std::string::npos) << linha;
+  }
+  const std::string pagina2 = texto.substr(quebra);
+  EXPECT_LT(pagina2.find("Item "), pagina2.find("Item de lista 54"));
+  EXPECT_LT(pagina2.find("Item de lista 54"), pagina2.find("Pág. 2/2"));
+}
+
 TEST(ArquivoProposta, SelecaoNuncaGravadaNaoImprime) {
   ProgramaTeste t;
   EXPECT_EQ(ArquivoProposta(*t.P), "");
