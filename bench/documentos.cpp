@@ -1,5 +1,6 @@
-// Datasheet of 50 items with their charts and proposal of 50 items, from fans found
-// by the search in the generated catalogue; the documents go to a temporary folder.
+// Datasheet of 50 items with their charts, proposal of 50 items and its preview, from
+// fans found by the search in the generated catalogue; the documents go to a
+// temporary folder.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "documents/folha_dados.h"
 #include "documents/graficos_documentos.h"
 #include "documents/proposta_pdf.h"
+#include "documents/visualizacao_proposta.h"
 #include "engine/ar.h"
 #include "engine/busca.h"
 #include "engine/catalogo.h"
@@ -150,8 +152,18 @@ void BM_Proposta50Itens(benchmark::State& state) {
                   fs::copy_options::overwrite_existing);
 }
 
+// The print stage's preview of the same 50 items, drawn at every option change.
+void BM_Visualizacao50Itens(benchmark::State& state) {
+  Cenario c;
+  for (auto _ : state) {
+    const QImage im = DesenharVisualizacao(*c.p, OpcoesProposta{}, nullptr);
+    benchmark::DoNotOptimize(im.constBits());
+  }
+}
+
 BENCHMARK(BM_FolhaDados50ItensComGraficos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FolhaDados50ItensGraficosProntos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Proposta50Itens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Visualizacao50Itens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
