@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,19 @@ int Contar(const QImage& imagem, const QRect& area, const std::function<bool(QRg
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x)
       if (teste(imagem.pixel(x, y))) ++n;
+  return n;
+}
+// Pixels where two pictures of one size differ by more than the edge of a glyph: the
+// large watermark letters do not come out the same at every drawing.
+int PixelsDiferentes(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+      if (d > 80) ++n;
+    }
   return n;
 }
 bool NaoBranco(QRgb c) { return c != qRgb(255, 255, 255); }
@@ -125,10 +139,12 @@ TEST_F(FolhaCatalogoTela, RedesenhoRecarregaOsRegistrosDaFolha) {
     SCOPED_TRACE(nome);
     FolhaCatalogo f = Folha(nome);
     const QImage antes = ImagemFolhaCatalogo(*t.P, f, QSize(500, 707));
+    EXPECT_GT(Contar(antes, QRect(10, 60, 480, 480), NaoBranco), 480 * 480 / 50);
     Folha("PLL");
     ASSERT_NE(t.P->Catalogo.Ventilador.Nome.Texto(), f.Ventilador.Nome.Texto());
     const QImage depois = ImagemFolhaCatalogo(*t.P, f, QSize(500, 707));
-    EXPECT_TRUE(antes == depois);
+    ASSERT_EQ(antes.size(), depois.size());
+    EXPECT_LT(PixelsDiferentes(antes, depois), 20);
   }
 }
 
