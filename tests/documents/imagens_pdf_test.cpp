@@ -90,5 +90,17 @@ TEST(ImagensPdf, PixelsEmMemoriaValemEnquantoOArquivoNaoMuda) {
   EXPECT_EQ(tamanho, QSize(41, 20));
 }
 
+// The page header (PdfNovaPagina) puts the logo at y 10 mm, 0.2 pt per pixel, inside a
+// frame 2 mm larger on every side; the page frame starts at y 20 mm.
+TEST(ImagensPdf, LogotipoGeradoCabeNoCabecalho) {
+  teste::GarantirAplicacaoGui();
+  const QImage logo(QString::fromStdString(std::string(SELECAO_PASTA_PROGRAMA) +
+                                           "/doc/brisatech.png"));
+  ASSERT_FALSE(logo.isNull());
+  const double alturaMm = logo.height() * 0.2 * 25.4 / 72.0;
+  EXPECT_LE(10 + alturaMm + 2, 20.0) << logo.height() << " pixels";
+  EXPECT_GE(logo.width(), 3 * logo.height());  // still the wide mark with the wordmark
+}
+
 }  // namespace
 }  // namespace selecao
