@@ -142,6 +142,8 @@ void TfrmAcessorios::CriarControles() {
   fonte.setBold(true);
   pnVentilador->setFont(fonte);
   pnVentilador->setAlignment(Qt::AlignCenter);
+  // A long designation wraps instead of being cut at the list's width.
+  pnVentilador->setWordWrap(true);
   pnVentilador->setFrameShape(QFrame::Panel);
   pnVentilador->setFrameShadow(QFrame::Raised);
   pnVentilador->setFixedWidth(kLarguraLista);
