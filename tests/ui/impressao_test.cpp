@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "apoio_ui.h"
+#include "configuration/configuracao_itens.h"
 #include "selection/grade_itens.h"
+#include "shell/bancos_locais.h"
 #include "ui/tf_arranjos.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_impressao.h"
@@ -146,6 +148,14 @@ void ImpressaoTeste::visualizacaoEImpressao() {
   QVERIFY2(texto.contains("RLS"), qPrintable(texto));
   QVERIFY(texto.contains("Potência sonora Lw (dB)"));
   QVERIFY(texto.contains("GALPAO SUL"));
+  // The accessory rows come from the accessory database: every accessory the two
+  // fans got on acceptance is listed.
+  const auto acessorios =
+      ListaAcessoriosPedido(AbrirBancoLocal(BancoLocal::Acessorios, *t.p), t.p->Selecao, 1, 2);
+  QVERIFY(!acessorios.empty());
+  for (const auto& a : acessorios)
+    QVERIFY2(texto.contains(QString::fromStdString(PrimeiraMaiuscula(a.Descricao))),
+             a.Descricao.c_str());
 }
 
 void ImpressaoTeste::editarSelecaoFechada() {
