@@ -302,13 +302,25 @@ void EscolherMotorEspecial(const TCatalogo& cat, TItem& item,
   if (!escolha) return;
   const auto& t = TabelaMotores(cat, escolha->FreqIdx);
   const int idx = TamanhoPorPotencia(t, escolha->CV);
+  // Powers come from the single-precision table: compare them at that precision.
+  const auto mesmoMotor = [&escolha](const TPonto& p) {
+    return p.FreqIdx == escolha->FreqIdx && p.Polos == escolha->Polos &&
+           static_cast<float>(p.MotorCV) == static_cast<float>(escolha->CV);
+  };
   item.PontoFinal = PontoEmVigor(item);
   TPonto& f = item.PontoFinal;
-  // Powers come from the single-precision table: compare them at that precision.
-  if (f.FreqIdx == escolha->FreqIdx && f.Polos == escolha->Polos &&
-      static_cast<float>(f.MotorCV) == static_cast<float>(escolha->CV)) {
-    if (item.Estado != kItemValoresEditados) item.UsaMotorEspecial = false;
-    return;
+  // The motor in force chosen again changes nothing (a special motor stays special).
+  if (mesmoMotor(f)) return;
+  // The motor the fan was computed with drops the special motor; the item is back
+  // on its computed point and that motor's data.
+  if (item.UsaMotorEspecial && !item.UsaNovaRotacao && item.Estado != kItemValoresEditados) {
+    const TPonto& calculado = item.UsaRotacaoMotor ? item.Ponto3 : item.Ponto1;
+    if (mesmoMotor(calculado)) {
+      item.UsaMotorEspecial = false;
+      CompletarDadosMotor(cat, item);
+      item.PontoFinal = calculado;
+      return;
+    }
   }
   item.UsaMotorEspecial = true;
   f.MotorIdx = idx;

@@ -172,15 +172,39 @@ void MotorEspecialTeste::motorEspecialNoItem() {
   QCOMPARE(item.TextoMotor.Valor(), especial);
   QVERIFY(f->btMotor->isVisible());
 
-  // The form opens again on the special motor.
+  // The form opens again on the special motor; confirming it keeps it.
   QuandoAbrir<TfSelMotor>([&](TfSelMotor* d) {
     QCOMPARE(d->cbFrequencia->currentIndex(), 0);
     QCOMPARE(d->cbPolos->currentIndex(), 1);
     QCOMPARE(d->cbCV->currentText(), escolhida);
-    QTest::mouseClick(d->btCancela, Qt::LeftButton);
+    QTest::mouseClick(d->btOK, Qt::LeftButton);
   });
   QTest::mouseClick(f->btMotor, Qt::LeftButton);
   QVERIFY(t.p->Selecao.Item(1).UsaMotorEspecial);
+  QCOMPARE(t.Celula(1, kColMotor).toStdString(), especial);
+  QCOMPARE(f->Celula(kLinhaMotor, 1), especial);
+  QCOMPARE(static_cast<float>(t.p->Selecao.Item(1).PontoFinal.MotorCV), static_cast<float>(cv));
+
+  // The motor the fan was computed with drops the special motor: item, both grids
+  // and the motor text go back to it.
+  QuandoAbrir<TfSelMotor>([&](TfSelMotor* d) {
+    d->cbFrequencia->setCurrentIndex(antes.PontoFinal.FreqIdx - 1);
+    d->cbPolos->setCurrentIndex(antes.PontoFinal.Polos / 2 - 1);
+    d->cbCV->setCurrentText(
+        QString::fromStdString(TextoNumero(static_cast<float>(antes.PontoFinal.MotorCV))));
+    QTest::mouseClick(d->btOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(f->btMotor, Qt::LeftButton);
+  const TItem& devolvido = t.p->Selecao.Item(1);
+  QVERIFY(!devolvido.UsaMotorEspecial);
+  const std::string calculado = TextoMotor(antes.PontoFinal.MotorCV, antes.PontoFinal.Polos);
+  QCOMPARE(t.Celula(1, kColMotor).toStdString(), calculado);
+  QCOMPARE(f->Celula(kLinhaMotor, 1), calculado);
+  QCOMPARE(devolvido.TextoMotor.Valor(), calculado);
+  QCOMPARE(devolvido.PontoFinal.MotorCV, antes.PontoFinal.MotorCV);
+  QCOMPARE(devolvido.PontoFinal.CarcacaMotor.Valor(), antes.Ponto1.CarcacaMotor.Valor());
+  QCOMPARE(devolvido.PontoFinal.SufixoMotor.Valor(), antes.Ponto1.SufixoMotor.Valor());
+  QCOMPARE(devolvido.DadoMotor, antes.DadoMotor);
 }
 
 QTEST_MAIN(MotorEspecialTeste)
