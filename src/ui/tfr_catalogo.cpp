@@ -291,7 +291,9 @@ bool TfrCatalogo::AtualizarCatalogoFrame() {
   }
   cbRotacao->setEnabled(folha_.Hvb);
   if (!ok) {
+    // No sheet: a resize must not draw the refused size again.
     im->clear();
+    catalogoDesenhado_ = false;
     return false;
   }
   MostrarDimensoes();

@@ -196,6 +196,15 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QCOMPARE(t.TituloDe("Modelo ultrapassa os limites. Consulte a Brisatech."),
            std::string(kTituloPrograma));
   QVERIFY(fr->im->pixmap().isNull());
+  j.resize(1000, 715);
+  QTest::qWait(50);
+  QVERIFY(fr->im->pixmap().isNull());
+  // Nor is there a PDF of it.
+  std::filesystem::remove(fr->UltimoPdf());
+  QTest::mouseClick(fr->im, Qt::LeftButton, {}, QPoint(200, 300));
+  QVERIFY(!std::filesystem::exists(fr->UltimoPdf()));
+  j.resize(1034, 715);
+  QTest::qWait(50);
   // At 860 rpm the sheet shows the axial chart; the blade count goes into the title.
   fr->cbRotacao->setCurrentIndex(0);
   QCOMPARE(fr->Folha().Rotacao, 860);
