@@ -260,11 +260,21 @@ void CatalogoTeste::abreNoVentiladorDoItemAtual() {
   QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), QString("RLS 630"));
   QVERIFY(fr->CatalogoDesenhado() && !fr->im->pixmap().isNull());
 
+  // A PDI item names its size by the PDI size name.
+  const std::string nomePdi = t.p->Catalogo.Pdi.NomeTamanho[3].Valor();
+  item.Modelo = "PDI";
+  item.ModeloComp = nomePdi;
+  QTest::mouseClick(j.btBCDados, Qt::LeftButton);
+  QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
+  QCOMPARE(fr->cbDiametro->currentText(), QString::fromStdString(nomePdi));
+  QCOMPARE(fr->Folha().TituloCatalogo, "PDI " + nomePdi);
+  QVERIFY(ContarFolha(fr->im).Vermelhos > 20);
+
   // A model that is not in the catalogue leaves the stage as it was.
   item.Modelo = "XYZ";
   QTest::mouseClick(j.btBCDados, Qt::LeftButton);
   QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
-  QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), QString("RLS 630"));
+  QCOMPARE(fr->Folha().TituloCatalogo, "PDI " + nomePdi);
 }
 
 // A size without a dimension record: the message, the sheet drawn all the same and
