@@ -101,7 +101,7 @@ void TfrCatalogo::cbPasChange() {
 }
 
 void TfrCatalogo::cbRotacaoChange() {
-  folha_.Rotacao = kRotacoesCatalogo[std::max(0, cbRotacao->currentIndex())];
+  // The speed of the entry is taken by AtualizarCatalogoFrame.
   cbDiametroChange();
 }
 
