@@ -24,6 +24,48 @@ constexpr int kAlturaFonteTexto = 17;
 // Below this the chart has no room for its margins and scales.
 constexpr int kLadoMinimoGrafico = 200;
 
+QRect DesenharMarca(const Programa& p, QPainter& tela);
+QRect DesenharTitulo(const FolhaCatalogo& f, QPainter& tela, int largura);
+QRect AreaGrafico(QSize tamanho, int alturaMarca);
+bool DesenharGraficoFolha(Programa& p, FolhaCatalogo& f, QPainter& tela, const QRect& area);
+
+}  // namespace
+
+bool DesenharFolhaCatalogo(Programa& p, FolhaCatalogo& f, QPainter& tela, QSize tamanho,
+                           LeiauteFolhaCatalogo* leiaute) {
+  RegistrarFontesGrafico(p.Pastas.Fontes());
+  const QRect folha(QPoint(0, 0), tamanho);
+  tela.save();
+  // The charts copy a picture as large as their rectangle's right and bottom to its
+  // corner: it would run past the sheet.
+  tela.setClipRect(folha, Qt::IntersectClip);
+  tela.fillRect(folha, Qt::white);
+  LeiauteFolhaCatalogo l;
+  l.Marca = DesenharMarca(p, tela);
+  l.Titulo = DesenharTitulo(f, tela, tamanho.width());
+  l.Grafico = AreaGrafico(tamanho, l.Marca.height());
+  bool desenhado = false;
+  if (l.Grafico.width() >= kLadoMinimoGrafico && l.Grafico.height() >= kLadoMinimoGrafico)
+    desenhado = DesenharGraficoFolha(p, f, tela, l.Grafico);
+  tela.restore();
+  if (leiaute) *leiaute = l;
+  return desenhado;
+}
+
+QImage ImagemFolhaCatalogo(Programa& p, FolhaCatalogo& f, QSize tamanho,
+                           LeiauteFolhaCatalogo* leiaute) {
+  if (tamanho.isEmpty()) return {};
+  QImage imagem(tamanho, QImage::Format_ARGB32_Premultiplied);
+  imagem.fill(Qt::white);
+  QPainter tela(&imagem);
+  DesenharFolhaCatalogo(p, f, tela, tamanho, leiaute);
+  return imagem;
+}
+
+// ---- helpers ----
+
+namespace {
+
 QRect AreaMarca() {
   return QRect(kMargem, 0, static_cast<int>(kLarguraMarca * kEscalaMarca),
                static_cast<int>(kAlturaMarca * kEscalaMarca));
@@ -117,36 +159,5 @@ bool DesenharGraficoFolha(Programa& p, FolhaCatalogo& f, QPainter& tela, const Q
 }
 
 }  // namespace
-
-bool DesenharFolhaCatalogo(Programa& p, FolhaCatalogo& f, QPainter& tela, QSize tamanho,
-                           LeiauteFolhaCatalogo* leiaute) {
-  RegistrarFontesGrafico(p.Pastas.Fontes());
-  const QRect folha(QPoint(0, 0), tamanho);
-  tela.save();
-  // The charts copy a picture as large as their rectangle's right and bottom to its
-  // corner: it would run past the sheet.
-  tela.setClipRect(folha, Qt::IntersectClip);
-  tela.fillRect(folha, Qt::white);
-  LeiauteFolhaCatalogo l;
-  l.Marca = DesenharMarca(p, tela);
-  l.Titulo = DesenharTitulo(f, tela, tamanho.width());
-  l.Grafico = AreaGrafico(tamanho, l.Marca.height());
-  bool desenhado = false;
-  if (l.Grafico.width() >= kLadoMinimoGrafico && l.Grafico.height() >= kLadoMinimoGrafico)
-    desenhado = DesenharGraficoFolha(p, f, tela, l.Grafico);
-  tela.restore();
-  if (leiaute) *leiaute = l;
-  return desenhado;
-}
-
-QImage ImagemFolhaCatalogo(Programa& p, FolhaCatalogo& f, QSize tamanho,
-                           LeiauteFolhaCatalogo* leiaute) {
-  if (tamanho.isEmpty()) return {};
-  QImage imagem(tamanho, QImage::Format_ARGB32_Premultiplied);
-  imagem.fill(Qt::white);
-  QPainter tela(&imagem);
-  DesenharFolhaCatalogo(p, f, tela, tamanho, leiaute);
-  return imagem;
-}
 
 }  // namespace selecao
