@@ -218,6 +218,8 @@ void AjudaTeste::capturasDoManual() {
     QTest::mouseClick(d->spArr[0], Qt::LeftButton);
   });
   QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
+  QuandoAbrir<TfArranjos>([&](TfArranjos* d) { capturar(d, "arranjo_axial"); });
+  QTest::mouseClick(modelo("HVB"), Qt::LeftButton);
   QTest::mouseClick(modelo("AFS"), Qt::LeftButton);
   QuandoAbrir<TfArranjos>([&](TfArranjos* d) { QTest::mouseClick(d->spArr[0], Qt::LeftButton); });
   QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
