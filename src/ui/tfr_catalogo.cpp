@@ -213,6 +213,7 @@ QWidget* TfrCatalogo::CriarPainelEscolha() {
   imr = new QLabel(painel);
   imr->setObjectName("imr");
   imr->setFixedSize(kLadoImagemModelo, kLadoImagemModelo);
+  imr->setScaledContents(true);
   dimensoes->addWidget(imr);
   auto* rotulos = new QVBoxLayout;
   for (auto [rotulo, nome] : {std::pair{&lbD, "lbD"}, std::pair{&lbAD, "lbAD"},
@@ -315,11 +316,13 @@ void TfrCatalogo::MostrarDimensoes() {
   lbAD->setVisible(achada);
   lbAB->setVisible(retangular);
   lbAAB->setVisible(retangular);
-  if (!achada) return;
+  if (!achada) {
+    imr->clear();
+    return;
+  }
   imr->setPixmap(
       QPixmap(QString::fromStdString(p_.Pastas.Programa + "imagens" + kSeparador + "modelos" +
-                                     kSeparador + std::to_string(folha_.ImagemCatalogo) + ".png"))
-          .scaled(imr->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                                     kSeparador + std::to_string(folha_.ImagemCatalogo) + ".png")));
 }
 
 void TfrCatalogo::RedesenharCatalogo() {

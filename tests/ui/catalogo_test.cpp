@@ -298,6 +298,7 @@ void CatalogoTeste::tamanhoSemDimensional() {
   QCOMPARE(t.TituloDe("Dimensional não localizado!"), std::string(kTituloPrograma));
   QVERIFY(!fr->lbD->isVisible() && !fr->lbAD->isVisible());
   QVERIFY(!fr->lbAB->isVisible() && !fr->lbAAB->isVisible());
+  QVERIFY(fr->imr->pixmap().isNull());
   QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo),
            "RLS " + fr->cbDiametro->itemText(1));
   QVERIFY(ContarFolha(fr->im).Vermelhos > 20);
