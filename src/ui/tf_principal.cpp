@@ -13,6 +13,7 @@
 #include "ui/interacao_qt.h"
 #include "ui/tcnf_clientes.h"
 #include "ui/tf_importar.h"
+#include "ui/tfr_catalogo.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_dados.h"
 #include "ui/tfr_impressao.h"
@@ -52,6 +53,7 @@ TfPrincipal::TfPrincipal(Programa& p, QWidget* parent) : QMainWindow(parent), p_
   CriarStatus();
   LigarFrames();
   InstalarEtapaSelecao(*this);
+  InstalarEtapaCatalogo(*this);
   InstalarEtapaImpressao(*this);
   InstalarEtapaConfiguracao(*this);
   InstalarEtapaGrafico(*this);
