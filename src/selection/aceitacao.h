@@ -1,5 +1,5 @@
 #pragma once
-// "Selecionar" (Parts 1.2 and 2.7): a candidate of the engine accepted into an item of
+// "Selecionar": a candidate of the engine accepted into an item of
 // the open selection. One place for the steps, used by the selection stage of the
 // window and by selecao-cli selecionar --arquivo.
 
@@ -11,12 +11,11 @@
 
 namespace selecao {
 
-// Steps 1–5 of "Accepting a candidate" (Part 1.2), on the model only: the record is
+// Accepting a candidate into item r, on the model only: the record is
 // copied over item r, state 5, the point in force and the motor kind chosen, the
 // large frame recomputed against `limiteCarcaca`, `acessoriosIniciais` applied (when
 // given); the selection is marked changed.
-void AceitarCandidatoNoItem(TSelecao& s, int r, const TItem& candidato,
-                            std::int32_t limiteCarcaca,
+void AceitarCandidatoNoItem(TSelecao& s, int r, const TItem& candidato, std::int32_t limiteCarcaca,
                             const std::function<void(TItem&)>& acessoriosIniciais);
 
 // What accepts the prepared candidate into item r: AceitarCandidatoNoItem, or the item
