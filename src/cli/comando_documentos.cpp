@@ -59,6 +59,20 @@ void CriarPastaTemp(const Programa& p) {
   std::filesystem::create_directories(p.Pastas.Temp(), erro);
 }
 
+// With --itens the user named the items to print: the question whether to go on
+// without the uncalculated ones is already answered.
+class InteracaoItensEscolhidos : public InteracaoConsole {
+ public:
+  explicit InteracaoItensEscolhidos(bool escolhidos) : escolhidos_(escolhidos) {}
+  bool Pergunta(const std::string& titulo, const std::string& texto) override {
+    if (escolhidos_ && texto == kItensNaoCalculados) return true;
+    return InteracaoConsole::Pergunta(titulo, texto);
+  }
+
+ private:
+  bool escolhidos_;
+};
+
 int Status(ResultadoGravacao r) {
   return r == ResultadoGravacao::Gravado || r == ResultadoGravacao::Aberto ? 0 : 1;
 }
@@ -77,7 +91,7 @@ int ComandoFolhaDados(const QStringList& argumentos) {
     return 2;
   }
   const std::string arquivo = parser.positionalArguments().first().toStdString();
-  InteracaoConsole ui;
+  InteracaoItensEscolhidos ui(parser.isSet("itens"));
   Programa p(PastaPrograma(parser), ui);
   if (!CarregarSelecao(p, arquivo)) return 1;
   const auto entradas = ItensFolhaDados(p);

@@ -13,7 +13,6 @@ namespace selecao {
 namespace {
 
 constexpr const char* kSemItensCalculados = "Nenhum item disponível para a impressão.";
-constexpr const char* kItensNaoCalculados = "Itens não calculados não serão mostrados. Continuar?";
 
 constexpr const char* kEspectro[9] = {"63Hz", "125Hz", "250Hz", "500Hz", "1kHz",
                                       "2kHz", "4kHz",  "8kHz",  "Lw Tot"};

@@ -12,6 +12,8 @@
 namespace selecao {
 
 inline constexpr const char* kNomeFolhaDados = "folha_de_dados";
+inline constexpr const char* kItensNaoCalculados =
+    "Itens não calculados não serão mostrados. Continuar?";
 
 // One entry of the item chooser ("1 - RLA 450").
 struct EntradaFolhaDados {

@@ -68,5 +68,22 @@ TEST_F(ComandoDocumentos, FolhaDeDadosDosItensPedidos) {
   EXPECT_EQ(codigoErro >> 8, 2) << erro;
 }
 
+// A script names the items to print: an uncalculated item elsewhere in the selection
+// does not stop it, while without --itens the question is answered No off a terminal.
+TEST_F(ComandoDocumentos, ItensPedidosDispensamAPerguntaDosNaoCalculados) {
+  TSelecao& s = t.P->Selecao;
+  s.Item(7).Estado = kItemValidado;
+  std::ofstream(slpj, std::ios::binary | std::ios::trunc) << BytesSelecao(s);
+  const std::string pdf = t.Pasta / "fd.pdf";
+
+  const auto [recusa, codigoRecusa] = Cli("folha-dados '" + slpj + "' -o '" + pdf + "'");
+  EXPECT_NE(codigoRecusa, 0) << recusa;
+  EXPECT_FALSE(fs::exists(pdf));
+
+  const auto [saida, codigo] = Cli("folha-dados '" + slpj + "' --itens 1,3 -o '" + pdf + "'");
+  ASSERT_EQ(codigo, 0) << saida;
+  EXPECT_EQ(PaginasPdf(pdf), 2);
+}
+
 }  // namespace
 }  // namespace selecao
