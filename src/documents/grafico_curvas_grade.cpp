@@ -57,10 +57,16 @@ void DesenhoCurvas::GradePressao() {
   const int e1 = static_cast<int>(std::trunc(logPressaoMax_));
   const double yMax = Y(e_.PressaoMax);
   const double yMin = Y(e_.PressaoMin);
+  // Labels need the digits' height plus two pixels between them. Decades are always
+  // labelled; on a short axis a value whose label would touch the last one written or
+  // the next decade's is left out.
+  const double afastamento = texto_.AlturaDigitos() + 2;
   double anterior = 0;
+  double yRotulo = 1e9;
   for (int e = e0; e <= e1; ++e) {
     const double passo = std::trunc(std::pow(10.0, e));
     if (passo <= 0) continue;
+    const double yDecada = Y(passo * 10);
     for (int k = 1; k <= 9; ++k) {
       const double v = k * passo;
       const double y = Y(v);
@@ -68,8 +74,13 @@ void DesenhoCurvas::GradePressao() {
       if (y > yMin + 1e-9) continue;
       if (anterior > 0) SubdivisoesPressao(anterior, v);
       LinhaHorizontal(L_ - LC_ / 2, R_, y, cores_.GradePrincipal, p_);
-      texto_.Escrever(L_ - LC_, std::trunc(y) - AC_ / 2, TextoInteiro(v), Qt::black,
-                      Alinhamento::Direita);
+      const bool livre =
+          yRotulo - y >= afastamento && (yDecada < yMax - 1e-9 || y - yDecada >= afastamento);
+      if (PotenciaDeDez(v) || livre) {
+        texto_.Escrever(L_ - LC_, std::trunc(y) - AC_ / 2, TextoInteiro(v), Qt::black,
+                        Alinhamento::Direita);
+        yRotulo = y;
+      }
       anterior = v;
     }
   }

@@ -24,6 +24,8 @@ class TextoGrafico {
 
   double Largura(const QString& s) const { return metricas_.horizontalAdvance(s); }
   double AlturaTexto() const { return metricas_.height(); }
+  // Height of the digits' glyphs (the cap height), for labels stacked on an axis.
+  double AlturaDigitos() const { return metricas_.capHeight(); }
 
   // Text with its top at y; `decimos` tenths of a degree counter-clockwise about (x, y).
   void Escrever(double x, double y, const QString& s, const QColor& cor,

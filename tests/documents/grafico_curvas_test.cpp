@@ -103,6 +103,55 @@ TEST(GraficoCurvas, MarcaDaguaSoAcimaDe400Pixels) {
   }
 }
 
+// Lengths of the runs of rows (or of columns) of `regiao` that hold a dark pixel; a
+// gap of up to `lacuna` clear lines (between the digits of one label) does not end a run.
+std::vector<int> FaixasEscuras(const QImage& im, const QRect& regiao, bool porLinha, int lacuna) {
+  std::vector<int> faixas;
+  int inicio = -1, ultima = -1;
+  const int n = porLinha ? regiao.height() : regiao.width();
+  const int m = porLinha ? regiao.width() : regiao.height();
+  for (int i = 0; i < n; ++i) {
+    bool escura = false;
+    for (int k = 0; k < m && !escura; ++k) {
+      const QPoint p = porLinha ? QPoint(regiao.left() + k, regiao.top() + i)
+                                : QPoint(regiao.left() + i, regiao.top() + k);
+      escura = qGray(im.pixel(p)) < 110;
+    }
+    if (!escura) continue;
+    if (inicio >= 0 && i - ultima - 1 > lacuna) {
+      faixas.push_back(ultima - inicio + 1);
+      inicio = -1;
+    }
+    if (inicio < 0) inicio = i;
+    ultima = i;
+  }
+  if (inicio >= 0) faixas.push_back(ultima - inicio + 1);
+  return faixas;
+}
+
+// The axis labels stay apart on a small, crowded chart too: each run of dark rows left
+// of the frame is one pressure label and each run of dark columns under it one flow
+// label, never two run together.
+TEST(GraficoCurvas, RotulosDosEixosNaoSeSobrepoem) {
+  const struct { int largura, altura; } casos[] = {{400, 220}, {1000, 900}};
+  for (const auto [largura, altura] : casos) {
+    Grafico g;
+    const QImage im = g.Desenhar(largura, altura, false);
+    const ResumoGrafico& r = g.G.Resumo();
+    const int f = r.AlturaFonte;
+    const QRect pressao(QPoint(r.Plot.left() - 22, r.Plot.top()),
+                        QPoint(r.Plot.left() - 6, r.Plot.bottom()));
+    const auto linhas = FaixasEscuras(im, pressao, true, 0);
+    ASSERT_GE(linhas.size(), 2u) << largura;
+    for (const int h : linhas) EXPECT_LT(h, f) << largura;
+    const QRect vazao(QPoint(r.Plot.left(), r.Plot.bottom() + f / 2),
+                      QPoint(r.Plot.right(), r.Plot.bottom() + f));
+    const auto colunas = FaixasEscuras(im, vazao, false, 2);
+    ASSERT_GE(colunas.size(), 2u) << largura;
+    for (const int w : colunas) EXPECT_LT(w, 4 * f) << largura;
+  }
+}
+
 TEST(GraficoCurvas, TamanhosSeguemALargura) {
   const struct { int largura, fonte, moldura; } casos[] = {{1179, 12, 1}, {1180, 18, 2}};
   for (const auto& c : casos) {
