@@ -20,6 +20,7 @@
 #include "ui/tfrm_acessorios.h"
 
 using namespace selecao;
+using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 using selecao::ui::TcnfClientes;
 using selecao::ui::TfArranjos;
@@ -45,37 +46,15 @@ void QuandoAbrir(F acao) {
   });
 }
 
-// With SELECAO_CAPTURAS set to a folder, pictures of the dialogs are kept there.
-void Capturar(QWidget* w, const char* nome) {
-  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
-  if (pasta.isEmpty()) return;
-  QApplication::processEvents();
-  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
-}
-
-// Accepts the best RLS candidate of the current item in arrangement "1".
-void AceitarRls(JanelaTeste& t) {
-  auto* f = t.janela->findChild<TfrSelecao*>();
-  for (QPushButton* b : f->BotoesModelo)
-    if (b->text() == "RLS") QTest::mouseClick(b, Qt::LeftButton);
-  QuandoAbrir<TfArranjos>([](TfArranjos* d) { QTest::mouseClick(d->spArr[0], Qt::LeftButton); });
-  QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
-}
-
 // Two items with fans and their default accessories, nothing left to save, the
 // cursor on item 1.
 bool PrepararItens(JanelaTeste& t) {
   if (!t.Iniciar()) return false;
   auto& j = *t.janela;
-  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
-  t.Digitar(1, kColVazao, "10000");
-  t.Digitar(1, kColPressao, "50");
-  t.Digitar(1, kColDensidade, "1.205", Qt::Key_Tab);
-  t.Digitar(2, kColVazao, "3000");
-  t.Digitar(2, kColPressao, "80");
+  t.NovaComPontos({{"10000", "50", "1.205"}, {"3000", "80"}});
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
-  AceitarRls(t);
-  AceitarRls(t);
+  t.AceitarModelo("RLS");
+  t.AceitarModelo("RLS");
   t.Grade()->setCurrentCell(0, kColRef);
   MarcarAlterado(t.p->Selecao, false);  // as after a save
   const TSelecao& s = t.p->Selecao;

@@ -10,10 +10,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "selection/grade_itens.h"
 #include "selection/programa.h"
 #include "support/interacao_roteirizada.h"
+#include "ui/tf_arranjos.h"
 #include "ui/tf_principal.h"
 #include "ui/tfr_dados.h"
+#include "ui/tfr_selecao.h"
 
 namespace selecao::teste {
 
@@ -33,6 +36,22 @@ void QuandoAbrir(F acao) {
     qWarning("dialog not shown");
   });
 }
+
+// With SELECAO_CAPTURAS set to a folder, a picture of the widget is kept there for a
+// person to look at.
+inline void Capturar(QWidget* w, const char* nome) {
+  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
+  if (pasta.isEmpty()) return;
+  QApplication::processEvents();
+  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
+}
+
+// A duty point typed into the item grid; the density only when given.
+struct PontoTeste {
+  const char* Vazao;
+  const char* Pressao;
+  const char* Densidade = nullptr;
+};
 
 struct JanelaTeste {
   QTemporaryDir pasta;
@@ -77,6 +96,31 @@ struct JanelaTeste {
     QTest::keyClick(editor, static_cast<Qt::Key>(tecla));
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // "Nova", then the duty points in rows 1, 2, …
+  void NovaComPontos(std::initializer_list<PontoTeste> pontos) {
+    QTest::mouseClick(janela->btBCNova, Qt::LeftButton);
+    int linha = 1;
+    for (const PontoTeste& ponto : pontos) {
+      Digitar(linha, kColVazao, ponto.Vazao);
+      Digitar(linha, kColPressao, ponto.Pressao);
+      if (ponto.Densidade) Digitar(linha, kColDensidade, ponto.Densidade);
+      ++linha;
+    }
+  }
+
+  // In the selection stage: the best candidate of `modelo` accepted into the current
+  // item, with arrangement button `arranjo` when the arrangement dialog asks.
+  void AceitarModelo(const QString& modelo, int arranjo = 0) {
+    auto* f = janela->findChild<selecao::ui::TfrSelecao*>();
+    QVERIFY(f);
+    for (QPushButton* b : f->BotoesModelo)
+      if (b->text() == modelo) QTest::mouseClick(b, Qt::LeftButton);
+    QuandoAbrir<selecao::ui::TfArranjos>([arranjo](selecao::ui::TfArranjos* d) {
+      QTest::mouseClick(d->spArr[arranjo], Qt::LeftButton);
+    });
+    QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
   }
 
   QString Celula(int linha, int coluna) {

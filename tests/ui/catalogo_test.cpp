@@ -242,9 +242,7 @@ void CatalogoTeste::abreNoVentiladorDoItemAtual() {
   QVERIFY(t.Iniciar());
   CopiarImagens(t);
   auto& j = *t.janela;
-  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
-  t.Digitar(1, kColVazao, "3000");
-  t.Digitar(1, kColPressao, "50");
+  t.NovaComPontos({{"3000", "50"}});
   // The item as the selection stage leaves it with a fan accepted.
   TItem& item = t.p->Selecao.Item(1);
   item.Estado = kItemSelecionado;

@@ -21,6 +21,7 @@
 #include "configuration/processo_teste.cpp"
 
 using namespace selecao;
+using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
 using selecao::ui::TfImportar;
@@ -28,13 +29,6 @@ using selecao::ui::TfrmFiltros;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Capturar(QWidget* w, const char* nome) {
-  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
-  if (pasta.isEmpty()) return;
-  QApplication::processEvents();
-  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
-}
 
 void ClicarCelula(QTableWidget* sg, int linha, int coluna) {
   const QRect r = sg->visualRect(sg->model()->index(linha, coluna));

@@ -19,6 +19,7 @@
 #include "ui/tfr_selecao.h"
 
 using namespace selecao;
+using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
@@ -27,14 +28,6 @@ using selecao::ui::TfrSelecao;
 using selecao::ui::TfSelDatasheet;
 
 namespace {
-
-// With SELECAO_CAPTURAS set to a folder, pictures of the windows are kept there.
-void Capturar(QWidget* w, const char* nome) {
-  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
-  if (pasta.isEmpty()) return;
-  QApplication::processEvents();
-  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
-}
 
 TfrSelecao* Selecao(JanelaTeste& t) { return t.janela->findChild<TfrSelecao*>(); }
 TfrGrafico* Grafico(JanelaTeste& t) { return t.janela->findChild<TfrGrafico*>(); }
@@ -50,15 +43,7 @@ QPushButton* BotaoModelo(TfrSelecao* f, const QString& nome) {
 bool PrepararEtapa(JanelaTeste& t) {
   if (!t.Iniciar()) return false;
   auto& j = *t.janela;
-  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
-  t.Digitar(1, kColVazao, "10000");
-  t.Digitar(1, kColPressao, "50");
-  t.Digitar(1, kColDensidade, "1.2", Qt::Key_Tab);
-  t.Digitar(2, kColVazao, "3000");
-  t.Digitar(2, kColPressao, "80");
-  t.Digitar(2, kColDensidade, "1.205", Qt::Key_Tab);
-  t.Digitar(3, kColVazao, "20000");
-  t.Digitar(3, kColPressao, "40");
+  t.NovaComPontos({{"10000", "50", "1.2"}, {"3000", "80", "1.205"}, {"20000", "40"}});
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
   return j.EtapaSelecaoVisivel() && t.p->Selecao.Item(1).Estado == kItemValidado;
 }

@@ -17,55 +17,24 @@
 #include "ui/tfr_selecao.h"
 
 using namespace selecao;
+using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 
 namespace {
-
-// Answers the arrangement dialog with its fifth arrangement as soon as it shows.
-void EscolherArranjoAoAbrir() {
-  QTimer::singleShot(0, [] {
-    for (int i = 0; i < 200; ++i) {
-      if (auto* d = qobject_cast<ui::TfArranjos*>(QApplication::activeModalWidget())) {
-        QTest::mouseClick(d->spArr[4], Qt::LeftButton);
-        if (d->isVisible()) d->reject();
-        return;
-      }
-      QTest::qWait(10);
-    }
-  });
-}
 
 // New selection, two duty points, an RLS fan accepted for each.
 bool SelecaoComDoisVentiladores(JanelaTeste& t) {
   if (!t.Iniciar()) return false;
   auto& j = *t.janela;
-  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
-  t.Digitar(1, kColVazao, "10000");
-  t.Digitar(1, kColPressao, "50");
-  t.Digitar(1, kColDensidade, "1.205", Qt::Key_Tab);
-  t.Digitar(2, kColVazao, "8000");
-  t.Digitar(2, kColPressao, "60");
+  t.NovaComPontos({{"10000", "50", "1.205"}, {"8000", "60"}});
   QTest::keyClicks(j.Cliente()->edObra, "galpao sul");
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
-  auto* f = j.findChild<ui::TfrSelecao*>();
-  if (!f) return false;
   for (int linha = 0; linha < 2; ++linha) {
     t.Grade()->setCurrentCell(linha, kColRef);
-    for (QPushButton* b : f->BotoesModelo)
-      if (b->text() == "RLS") QTest::mouseClick(b, Qt::LeftButton);
-    EscolherArranjoAoAbrir();
-    QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
+    t.AceitarModelo("RLS", 4);
   }
   return t.p->Selecao.Item(1).Estado == kItemSelecionado &&
          t.p->Selecao.Item(2).Estado == kItemSelecionado;
-}
-
-// With SELECAO_CAPTURAS set to a folder, a picture of the window is kept there.
-void Capturar(QWidget* w, const char* nome) {
-  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
-  if (pasta.isEmpty()) return;
-  QApplication::processEvents();
-  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
 }
 
 QImage Visualizacao(ui::TfrImpressao* f) { return f->imVisualizacao->pixmap().toImage(); }

@@ -29,9 +29,7 @@ namespace {
 bool ItemComVentilador(JanelaTeste& t) {
   if (!t.Iniciar()) return false;
   auto& j = *t.janela;
-  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
-  t.Digitar(1, kColVazao, "10000");
-  t.Digitar(1, kColPressao, "50");
+  t.NovaComPontos({{"10000", "50"}});
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
   auto* f = j.findChild<TfrSelecao*>();
   if (!f) return false;

@@ -25,6 +25,7 @@
 #include "ui/tf_open_file.h"
 
 using namespace selecao;
+using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
@@ -37,23 +38,9 @@ namespace {
 bool PrepararEtapa(JanelaTeste& t) {
   if (!t.Iniciar()) return false;
   auto& j = *t.janela;
-  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
-  t.Digitar(1, kColVazao, "10000");
-  t.Digitar(1, kColPressao, "50");
-  t.Digitar(1, kColDensidade, "1.205", Qt::Key_Tab);
-  t.Digitar(2, kColVazao, "3000");
-  t.Digitar(2, kColPressao, "80");
+  t.NovaComPontos({{"10000", "50", "1.205"}, {"3000", "80"}});
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
   return j.EtapaSelecaoVisivel() && t.p->Selecao.Item(1).Estado == kItemValidado;
-}
-
-// With SELECAO_CAPTURAS set to a folder, pictures of the windows are kept there
-// for a person to look at.
-void Capturar(QWidget* w, const char* nome) {
-  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
-  if (pasta.isEmpty()) return;
-  QApplication::processEvents();
-  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
 }
 
 TfrSelecao* Frame(JanelaTeste& t) { return t.janela->findChild<TfrSelecao*>(); }

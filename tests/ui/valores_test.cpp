@@ -14,6 +14,7 @@
 #include "ui/tfr_selecao.h"
 
 using namespace selecao;
+using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
@@ -24,34 +25,15 @@ namespace {
 
 const QColor kCorEditada(255, 224, 224);
 
-// With SELECAO_CAPTURAS set to a folder, pictures of the windows are kept there
-// for a person to look at.
-void Capturar(QWidget* w, const char* nome) {
-  const QByteArray pasta = qgetenv("SELECAO_CAPTURAS");
-  if (pasta.isEmpty()) return;
-  QApplication::processEvents();
-  w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
-}
-
 // A selection of two items with an RLS fan each (state 5).
 bool DoisItensSelecionados(JanelaTeste& t) {
   if (!t.Iniciar()) return false;
   auto& j = *t.janela;
-  QTest::mouseClick(j.btBCNova, Qt::LeftButton);
-  t.Digitar(1, kColVazao, "10000");
-  t.Digitar(1, kColPressao, "50");
-  t.Digitar(1, kColDensidade, "1.205", Qt::Key_Tab);
-  t.Digitar(2, kColVazao, "3000");
-  t.Digitar(2, kColPressao, "80");
+  t.NovaComPontos({{"10000", "50", "1.205"}, {"3000", "80"}});
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
-  auto* f = j.findChild<TfrSelecao*>();
-  if (!f) return false;
   for (int linha = 0; linha < 2; ++linha) {
     t.Grade()->setCurrentCell(linha, kColRef);
-    for (QPushButton* b : f->BotoesModelo)
-      if (b->text() == "RLS") QTest::mouseClick(b, Qt::LeftButton);
-    QuandoAbrir<TfArranjos>([](TfArranjos* d) { QTest::mouseClick(d->spArr[0], Qt::LeftButton); });
-    QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
+    t.AceitarModelo("RLS");
   }
   return t.p->Selecao.Item(1).Estado == kItemSelecionado &&
          t.p->Selecao.Item(2).Estado == kItemSelecionado;
