@@ -15,36 +15,16 @@
 #include "shell/bancos_locais.h"
 #include "ui/interacao_qt.h"
 #include "ui/tcnf_clientes.h"
-#include "ui/tf_arranjos.h"
-#include "ui/tfr_selecao.h"
 #include "ui/tfrm_acessorios.h"
 
 using namespace selecao;
 using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
+using selecao::teste::QuandoAbrir;
 using selecao::ui::TcnfClientes;
-using selecao::ui::TfArranjos;
 using selecao::ui::TfrmAcessorios;
-using selecao::ui::TfrSelecao;
 
 namespace {
-
-// Runs `acao` on the modal dialog of type T once it is shown; a dialog the action
-// left open (a failed check) is closed so that the test goes on to report it.
-template <typename T, typename F>
-void QuandoAbrir(F acao) {
-  QTimer::singleShot(0, [acao] {
-    for (int i = 0; i < 200; ++i) {
-      if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        acao(d);
-        if (d->isVisible()) d->reject();
-        return;
-      }
-      QTest::qWait(10);
-    }
-    qWarning("dialog not shown");
-  });
-}
 
 // Two items with fans and their default accessories, nothing left to save, the
 // cursor on item 1.
