@@ -1,7 +1,6 @@
 #include "configuration/configuracao_itens.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -83,14 +82,6 @@ bool GravarAcessoriosItem(TSelecao& s, int item, const std::vector<LinhaAcessori
   const bool mudou = std::memcmp(&antes, &it, sizeof(TItem)) != 0;
   if (mudou) MarcarAlterado(s, true);
   return mudou;
-}
-
-std::string NumeroGeral(double x) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x);
-  std::string texto(buf, r.ptr);
-  std::replace(texto.begin(), texto.end(), '.', SeparadorDecimal());
-  return texto;
 }
 
 namespace {

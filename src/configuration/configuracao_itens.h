@@ -55,7 +55,4 @@ bool EditarAcessoriosItem(const TCatalogo& cat, TSelecao& s, int coluna, EditorA
 bool GravarAcessoriosItem(TSelecao& s, int item, const std::vector<LinhaAcessorio>& lista,
                           Interacao& ui);
 
-// Shortest decimal text of x with the current decimal separator.
-std::string NumeroGeral(double x);
-
 }  // namespace selecao

@@ -22,11 +22,8 @@ constexpr const char* kLegendaPd = "❶ Pressão dinâmica (Pd)";
 constexpr const char* kLegendaVd = "❷ Velocidade de descarga (vd)";
 constexpr long double kVelocidadeMaxima = 60;  // m/s, the velocity axis
 
-// Shortest form up to 15 significant digits with the current decimal separator.
 QString TextoGeral(long double v) {
-  QString s = QString::number(static_cast<double>(v), 'g', 15);
-  if (SeparadorDecimal() != '.') s.replace('.', QChar(SeparadorDecimal()));
-  return s;
+  return QString::fromStdString(NumeroGeral(static_cast<double>(v)));
 }
 
 class DesenhoAxial {

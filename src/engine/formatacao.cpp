@@ -29,6 +29,16 @@ std::string Fixo(double x, int casas) {
 
 std::string Inteiro(long long x) { return std::to_string(x); }
 
+std::string NumeroGeral(double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", x);
+  std::string s(buf);
+  if (separador_decimal != '.')
+    for (char& ch : s)
+      if (ch == '.') ch = separador_decimal;
+  return s;
+}
+
 std::optional<double> LerNumero(std::string_view texto) {
   std::string s(texto);
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(s.begin());

@@ -16,6 +16,9 @@ char SeparadorDecimal();
 std::string Fixo(double x, int casas);
 // Whole number written like "%u" / "%d".
 std::string Inteiro(long long x);
+// The general form: the shortest text of x up to 15 significant digits, with the
+// current decimal separator ("10000", "0.1", "1234,5").
+std::string NumeroGeral(double x);
 
 // A typed number read with the current decimal separator; nothing when the text is
 // not a number.
