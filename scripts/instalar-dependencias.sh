@@ -14,6 +14,7 @@ PACOTES=(
   clang libclang-rt-14-dev
   qpdf poppler-utils
   xvfb xauth imagemagick
+  locales qt6-translations-l10n
 )
 
 SUDO=""
@@ -27,4 +28,9 @@ done
 if [ ${#faltando[@]} -gt 0 ]; then
   $SUDO apt-get update
   $SUDO apt-get install -y --no-install-recommends "${faltando[@]}"
+fi
+
+# The users' locale: the whole suite also runs under it.
+if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
+  $SUDO localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
 fi

@@ -18,6 +18,11 @@ if [ -x scripts/firebird.sh ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# Numbers must not follow the system locale: the suite runs under a neutral one
+# and under our users' own.
+for idioma in C.UTF-8 pt_BR.UTF-8; do
+  echo "== testes com LANG=$idioma"
+  env -u LANGUAGE LANG="$idioma" LC_ALL="$idioma" ctest --test-dir build --output-on-failure -j"$(nproc)"
+done
 
 bash scripts/fuzz.sh "${SELECAO_FUZZ_SEGUNDOS:-60}"

@@ -25,6 +25,7 @@
 #include "engine/textos.h"
 #include "configuration/acessorios.h"
 #include "selection/aceitacao.h"
+#include "selection/configuracao.h"
 #include "selection/arquivo_selecao.h"
 #include "selection/erros.h"
 #include "selection/programa.h"
@@ -36,6 +37,9 @@ namespace selecao::cli {
 namespace {
 
 enum class Formato { Tabela, Json, Csv };
+
+constexpr const char* kMensagemRotacaoAcoplamentoDireto =
+    "--rotacao não vale no acoplamento direto: o ventilador gira na rotação do motor";
 
 struct OpcoesSelecionar {
   TItem Item{};
@@ -139,6 +143,17 @@ std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
     }
   }
   return o;
+}
+
+// The observer distance of the preferences, as the window uses it: selecao.cnf's,
+// or the first-run default when there is no such file.
+int DistanciaConfigurada(const QCommandLineParser& parser) {
+  const TPastas pastas{PastaPrograma(parser)};
+  TConfiguracao cfg = ConfiguracaoPadrao(pastas.Programa, "");
+  LinhasCabecalho linhas;
+  LerConfiguracao(pastas.ArquivoConfiguracao(), cfg, LerImplantacao(pastas.ArquivoImplantacao()),
+                  linhas);
+  return IndiceDistanciaGravada(cfg.DistanciaIdx);
 }
 
 int NumeroModelo(const TCatalogo& cat, const std::string& nome) {
@@ -245,6 +260,17 @@ void MostrarCatalogo(const ResultadoCatalogo& r, const OpcoesSelecionar& o) {
   Saida(Tabela(linhas, o.Saida));
 }
 
+// The search of one model at the frequency asked. The axial families on direct
+// drive are searched again at 50 Hz whether or not a 60 Hz candidate met the duty,
+// as the window's frequency box does.
+bool BuscarNaFrequencia(ContextoSelecao& x, const TItem& ponto, int numero,
+                        const std::string& designacao, const OpcoesSelecionar& o) {
+  const bool achou = BuscarModelo(x, ponto, numero, designacao);
+  const EstadoBusca& b = x.Busca();
+  if (o.Direto && o.FreqIdx == 1 && (b.FamiliaHVB || b.FamiliaHVM)) return RebuscarFrequencia(x, 0);
+  return achou;
+}
+
 // "Nova Rot." and the motor shaft on one candidate; false after telling why.
 bool AplicarComando(ContextoSelecao& x, const OpcoesSelecionar& o) {
   const int c = o.Candidato;
@@ -254,6 +280,11 @@ bool AplicarComando(ContextoSelecao& x, const OpcoesSelecionar& o) {
   }
   TItem& cand = x.C()[c];
   if (o.Rotacao) {
+    // On direct drive the fan turns at its motor's speed ("Nova Rot." is disabled).
+    if ((cand.TipoHVB || cand.TipoHVM) && x.Busca().AcoplamentoDireto) {
+      Erro(QString::fromUtf8(kMensagemRotacaoAcoplamentoDireto));
+      return false;
+    }
     if (*o.Rotacao > cand.RotMaxC) {
       Erro(QString::fromStdString(kInicioRotacaoMaxima + Fixo(cand.RotMaxC, 0) + " RPM"));
       return false;
@@ -401,7 +432,7 @@ int SelecionarNoArquivo(const QCommandLineParser& parser, const OpcoesSelecionar
 
     auto sel = std::make_unique<Selecionador>();
     sel->Busca.DistanciaAtualIdx =
-        o.DistanciaDada ? o.DistanciaIdx : std::clamp(s.Cabecalho.DistanciaIdx, 0, 7) + 1;
+        o.DistanciaDada ? o.DistanciaIdx : IndiceDistanciaGravada(s.Cabecalho.DistanciaIdx);
     FonteCatalogoArquivos fonte;
     ContextoSelecao x{p->Catalogo, ui, fonte, *sel, s.ModoAltitude};
 
@@ -423,10 +454,7 @@ int SelecionarNoArquivo(const QCommandLineParser& parser, const OpcoesSelecionar
         return 2;
       }
     }
-    bool achou = BuscarModelo(x, ponto, numero, designacao);
-    if (achou && o.Direto && o.FreqIdx == 1 && (sel->Busca.FamiliaHVB || sel->Busca.FamiliaHVM))
-      achou = RebuscarFrequencia(x, 0);
-    if (!achou) {
+    if (!BuscarNaFrequencia(x, ponto, numero, designacao, o)) {
       Erro(QString::fromUtf8(kMensagemNenhumDiametro));
       return 1;
     }
@@ -524,9 +552,10 @@ int ComandoSelecionar(const QStringList& argumentos) {
       {"arranjo", "Com --arquivo: arranjo 1 a 5 (3 e 4 pedem --eixo-motor).", "N"},
   });
   if (!Analisar(parser, argumentos)) return 2;
-  const auto o = LerOpcoes(parser);
+  auto o = LerOpcoes(parser);
   if (!o) return 2;
   if (!o->Arquivo.isEmpty()) return SelecionarNoArquivo(parser, *o);
+  if (!o->DistanciaDada) o->DistanciaIdx = DistanciaConfigurada(parser);
 
   const std::string dados = TPastas{PastaPrograma(parser)}.Dados();
   if (const auto ausentes = ArquivosCatalogoAusentes(dados); !ausentes.empty()) {
@@ -556,10 +585,7 @@ int ComandoSelecionar(const QStringList& argumentos) {
       Erro(QStringLiteral("modelo desconhecido: %1").arg(QString::fromStdString(o->Modelo)));
       return 2;
     }
-    bool achou = BuscarModelo(x, o->Item, numero, o->Modelo);
-    if (achou && o->Direto && o->FreqIdx == 1 && (sel->Busca.FamiliaHVB || sel->Busca.FamiliaHVM))
-      achou = RebuscarFrequencia(x, 0);
-    if (!achou) {
+    if (!BuscarNaFrequencia(x, o->Item, numero, o->Modelo, *o)) {
       Erro(QString::fromUtf8(kMensagemNenhumDiametro));
       return 1;
     }

@@ -138,6 +138,8 @@ void PassosComuns(Familia f, double a, TRuido& r) {
 
 double DistanciaLpA(int indice) { return kDistancias[std::clamp(indice, 1, 8) - 1]; }
 
+int IndiceDistanciaGravada(int distanciaIdx) { return std::clamp(distanciaIdx, 0, 7) + 1; }
+
 double SomaEnergetica(double a, double b) {
   return 10 * std::log10(std::pow(10, 0.1 * a) + std::pow(10, 0.1 * b));
 }

@@ -8,6 +8,9 @@ namespace selecao {
 
 // Observer distances, m, of the distance index 1 ("1 m") … 8 ("20 m").
 double DistanciaLpA(int indice);
+// The distance index 1..8 of a stored `DistanciaIdx` (header, configuration), which
+// is the distance box's 0-based position (1 = "1.5 m").
+int IndiceDistanciaGravada(int distanciaIdx);
 extern const int kCorrecaoBandaMotor[8];
 extern const double kDesvioBandaAxial[8];
 

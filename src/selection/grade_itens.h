@@ -56,6 +56,9 @@ inline bool ColunaResultado(int coluna) {
 std::uint32_t CorEstado(const TItem& item);
 
 inline constexpr const char* kMensagemRefLonga = "Máximo de 20 caracteres para referência/tag..";
+// Added when the reference holds accented letters: the field counts UTF-8 bytes.
+inline constexpr const char* kMensagemRefAcentos =
+    "Letras acentuadas (e o ç) ocupam duas das 20 posições.";
 inline constexpr const char* kMensagemDensidadeDigitada =
     "Densidade deve ser maior que zero e menor que 10.";
 inline constexpr const char* kMensagemQuantidade = "Quantidade deve ser maior ou igual a 1.";

@@ -34,7 +34,10 @@ void TfPrincipal::btSelecaoClick() {
   TSelecao& s = p_.Selecao;
   MostrarMensagem("");
   if (etapaSelecaoVisivel_ && etapa_ == kPaginaSelecao) return;
-  if (Ganchos.SelecaoComResultado && Ganchos.SelecaoComResultado()) {
+  // Back from another page to a selection stage that holds results: it is shown
+  // as it was. From the data stage the stage is always set up anew, even when
+  // the cursor's item filled the candidate grid with its fan.
+  if (etapaSelecaoVisivel_ && Ganchos.SelecaoComResultado && Ganchos.SelecaoComResultado()) {
     MostrarPagina(kPaginaSelecao);
     return;
   }

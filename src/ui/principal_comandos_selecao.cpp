@@ -16,8 +16,9 @@ bool TfPrincipal::ConfirmarDescarte(const char* titulo) {
   const int r =
       p_.Ui.Escolha(titulo, "Dados alterados. Deseja Gravar antes?", {"Sim", "Não", "Cancelar"});
   if (r == 0) {
+    // The work is replaced only once it is safely saved.
     btGravarClick();
-    return true;
+    return !p_.Selecao.Alterado;
   }
   return r == 1;
 }

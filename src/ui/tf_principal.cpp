@@ -287,19 +287,9 @@ void TfPrincipal::MostrarPagina(int pagina) {
 }
 
 void TfPrincipal::closeEvent(QCloseEvent* evento) {
-  if (p_.Selecao.Alterado) {
-    const int r = p_.Ui.Escolha("Novo projeto", "Dados alterados. Deseja Gravar antes?",
-                                {"Sim", "Não", "Cancelar"});
-    if (r == 0) {
-      btGravarClick();
-      if (p_.Selecao.Alterado) {
-        evento->ignore();
-        return;
-      }
-    } else if (r != 1) {
-      evento->ignore();
-      return;
-    }
+  if (!ConfirmarDescarte("Novo projeto")) {
+    evento->ignore();
+    return;
   }
   evento->accept();
 }

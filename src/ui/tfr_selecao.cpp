@@ -260,7 +260,7 @@ std::string TfrSelecao::Celula(int linha, int coluna) const {
 }
 
 void TfrSelecao::ReiniciarFrame() {
-  const int idx = std::clamp(p_.Selecao.Cabecalho.DistanciaIdx, 0, 7);
+  const int idx = IndiceDistanciaGravada(p_.Selecao.Cabecalho.DistanciaIdx) - 1;
   Engine().Busca().DistanciaAtualIdx = idx + 1;
   AtualizandoSel = true;
   cbLWA->setCurrentIndex(idx);
@@ -427,7 +427,17 @@ void TfrSelecao::btModeloClick(int numero) {
   QApplication::restoreOverrideCursor();
   if (ui_->Cancelado) return;
   const EstadoBusca& b = x.Busca();
+  const bool axial = b.FamiliaHVB || b.FamiliaHVM;
+  // A direct-drive duty that no 60 Hz fan meets may be met at 50 Hz: the frequency
+  // box stays within reach whatever the search found.
+  cbFreq->setEnabled(axial && b.AcoplamentoDireto);
+  const std::string nome = b.FamiliaPDI ? "PDI" : designacao_;
   if (!ok) {
+    if (axial && b.AcoplamentoDireto) {
+      item.Modelo.Definir(nome);
+      item.ModeloDoc.Definir(m.Tipo.Valor());
+      linhaBusca_ = linhaItem;
+    }
     const auto cel = [&](int c) {
       const QTableWidgetItem* it = dados_->sg->item(linhaItem - 1, c);
       return it ? it->text().toStdString() : std::string();
@@ -437,14 +447,11 @@ void TfrSelecao::btModeloClick(int numero) {
         s.ModoAltitude));
     return;
   }
-  const bool axial = b.FamiliaHVB || b.FamiliaHVM;
-  cbFreq->setEnabled(axial && b.AcoplamentoDireto);
   btRotacao->setEnabled(!(axial && b.AcoplamentoDireto));
   btSeleciona->setEnabled(true);
   btRendimento->setEnabled(true);
   cbLWA->setEnabled(true);
 
-  const std::string nome = b.FamiliaPDI ? "PDI" : designacao_;
   item.Modelo.Definir(nome);
   item.ModeloDoc.Definir(m.Tipo.Valor());
   linhaBusca_ = linhaItem;
@@ -567,9 +574,14 @@ void TfrSelecao::cbFreqChange(int indice) {
     const int linha = linhaBusca_;
     LimparCandidatos();
     linhaBusca_ = linha;
+    cbFreq->setEnabled(true);  // the other frequency stays within reach
     p_.Ui.Erro(kMensagemNenhumModeloAtende);
     return;
   }
+  const bool direto = x.Busca().AcoplamentoDireto;
+  btRotacao->setEnabled(!direto);
+  for (QPushButton* b : {btSeleciona, btRendimento}) b->setEnabled(true);
+  cbLWA->setEnabled(true);
   MostrarCandidatos();
 }
 

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "selection/configuracao.h"
+#include "support/pasta_temporaria.h"
 
 namespace {
 
@@ -15,9 +19,10 @@ struct Resultado {
   std::string Saida;
 };
 
-Resultado Executar(const std::string& argumentos) {
+Resultado Executar(const std::string& argumentos,
+                   const std::string& pasta = SELECAO_PASTA_PROGRAMA) {
   const std::string comando = std::string("\"") + SELECAO_CLI + "\" selecionar --pasta \"" +
-                              SELECAO_PASTA_PROGRAMA + "\" " + argumentos + " 2>/dev/null";
+                              pasta + "\" " + argumentos + " 2>/dev/null";
   Resultado r{-1, {}};
   FILE* f = popen(comando.c_str(), "r");
   if (!f) return r;
@@ -43,7 +48,7 @@ TEST(SelecionarCli, ModeloMostraAsLinhasDaGrade) {
   const Resultado r = Executar("--vazao 10000 --pressao 50 --modelo RLS");
   ASSERT_EQ(r.Status, 0);
   for (const char* linha :
-       {"Vazão", "Vd", "RPM", "Rend", "PAbs.op", "PAbs.std", "Motor", "LpA 1 m"})
+       {"Vazão", "Vd", "RPM", "Rend", "PAbs.op", "PAbs.std", "Motor", "LpA 1.5 m"})
     EXPECT_NE(r.Saida.find(std::string("\n") + linha), std::string::npos) << linha;
 }
 
@@ -62,4 +67,58 @@ TEST(SelecionarCli, CatalogoInteiro) {
   EXPECT_GT(std::count(r.Saida.begin(), r.Saida.end(), '\n'), 20);
 }
 
+// The line of the grid that starts with `titulo`.
+std::string Linha(const std::string& saida, const std::string& titulo) {
+  const std::string texto = "\n" + saida;
+  const std::size_t i = texto.find("\n" + titulo);
+  if (i == std::string::npos) return {};
+  return texto.substr(i + 1, texto.find('\n', i + 1) - i - 1);
+}
+
+// Without --distancia the LpA is the one of the preferences' distance, as in the
+// window: the first-run 1.5 m, or what selecao.cnf holds (index 3 = "3 m").
+TEST(SelecionarCli, DistanciaDasPreferencias) {
+  const std::string duty = "--vazao 10000 --pressao 50 --modelo RLS";
+  const Resultado padrao = Executar(duty);
+  ASSERT_EQ(padrao.Status, 0);
+  const Resultado metro = Executar(duty + " --distancia 1");
+  ASSERT_EQ(metro.Status, 0);
+  EXPECT_EQ(Linha(padrao.Saida, "LpA").substr(0, 9), "LpA 1.5 m");
+  EXPECT_EQ(Linha(metro.Saida, "LpA").substr(0, 7), "LpA 1 m");
+  EXPECT_NE(Linha(padrao.Saida, "LpA").substr(9), Linha(metro.Saida, "LpA").substr(7));
+  EXPECT_EQ(Linha(padrao.Saida, "LpA"), Linha(Executar(duty + " --distancia 1.5").Saida, "LpA"));
+
+  selecao::teste::PastaTemporaria pasta;
+  std::filesystem::create_directory_symlink(std::string(SELECAO_PASTA_PROGRAMA) + "/dados",
+                                            pasta / "dados");
+  selecao::TConfiguracao cfg = selecao::ConfiguracaoPadrao(pasta.Caminho(), "");
+  cfg.DistanciaIdx = 3;
+  selecao::GravarConfiguracao(pasta / "selecao.cnf", cfg);
+  const Resultado configurada = Executar(duty, pasta.Caminho());
+  ASSERT_EQ(configurada.Status, 0);
+  EXPECT_EQ(Linha(configurada.Saida, "LpA"), Linha(Executar(duty + " --distancia 3").Saida, "LpA"));
+  EXPECT_EQ(Linha(configurada.Saida, "LpA").substr(0, 7), "LpA 3 m");
+}
+
+// Axial direct drive: a duty that no 60 Hz fan meets is searched at 50 Hz too.
+TEST(SelecionarCli, AcoplamentoDiretoBuscaEm50Hz) {
+  const std::string duty = "--modelo HVM --vazao 77947 --pressao 68 --acoplamento direto";
+  EXPECT_EQ(Executar(duty).Status, 1);
+  const Resultado r = Executar(duty + " --frequencia 50");
+  ASSERT_EQ(r.Status, 0);
+  EXPECT_NE(Linha(r.Saida, "HVM").find("1000/30°"), std::string::npos) << r.Saida;
+  EXPECT_NE(Linha(r.Saida, "RPM").find("1480"), std::string::npos) << r.Saida;
+  EXPECT_NE(Linha(r.Saida, "Motor").find("50/4"), std::string::npos) << r.Saida;
+}
+
+// On direct drive the fan turns at its motor's speed: a new speed is refused there,
+// and still given on belt drive.
+TEST(SelecionarCli, NovaRotacaoRecusadaNoAcoplamentoDireto) {
+  const Resultado r = Executar(
+      "--modelo HVB --vazao 80000 --pressao 40 --acoplamento direto --rotacao 1000 --candidato 1");
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Saida.find("1000*"), std::string::npos) << r.Saida;
+  EXPECT_EQ(Executar("--modelo HVB --vazao 80000 --pressao 40 --rotacao 1000 --candidato 1").Status,
+            0);
+}
 }  // namespace

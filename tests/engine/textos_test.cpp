@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
+#include <string>
 
 #include "engine/formatacao.h"
 
@@ -228,6 +230,36 @@ TEST(LerNumero, SeparadorCorrente) {
   EXPECT_FALSE(LerNumero("abc").has_value());
   SeparadorVirgulaNoTeste virgula;
   EXPECT_EQ(LerNumero("12,5"), 12.5);
+}
+
+// The program's window sets the C library's locale from LANG; our users run
+// pt_BR, whose decimal comma must not leak into the program's own separator.
+class LocaleDoSistemaPtBr : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anterior_ = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr)
+        << "locale pt_BR.UTF-8 ausente: scripts/instalar-dependencias.sh o gera";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, anterior_.c_str()); }
+
+ private:
+  std::string anterior_;
+};
+
+TEST_F(LocaleDoSistemaPtBr, NumerosSeguemApenasOSeparadorDoPrograma) {
+  EXPECT_EQ(Fixo(19.05, 1), "19.1");
+  EXPECT_EQ(Fixo(1.2052, 3), "1.205");
+  EXPECT_EQ(NumeroGeral(1234.5), "1234.5");
+  EXPECT_EQ(LerNumero("50.5"), 50.5);
+  EXPECT_EQ(LerNumero("+7"), 7.0);
+  EXPECT_FALSE(LerNumero("50,5").has_value());
+  EXPECT_FALSE(LerNumero("+-7").has_value());
+  SeparadorVirgulaNoTeste virgula;
+  EXPECT_EQ(Fixo(19.05, 1), "19,1");
+  EXPECT_EQ(NumeroGeral(0.1), "0,1");
+  EXPECT_EQ(LerNumero("1,205"), 1.205);
+  EXPECT_FALSE(LerNumero("1.205").has_value());
 }
 
 }  // namespace

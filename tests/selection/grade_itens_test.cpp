@@ -185,5 +185,17 @@ TEST_F(Grade, ReferenciaLongaCortadaEm20) {
   EXPECT_EQ(s.Item(1).Quantidade, 1);
 }
 
+// The field holds 20 UTF-8 bytes: 19 letters with four accents do not fit, the user
+// is told why, and no letter is cut in two.
+TEST_F(Grade, ReferenciaAcentuadaExplicaELetraInteira) {
+  Digitar(1, kColRef, "VENTILAÇÃO EXAUSTÃO");
+  EXPECT_EQ(ui.Mensagens(), std::vector<std::string>{std::string(kMensagemRefLonga) + "\r\n" +
+                                                     kMensagemRefAcentos});
+  EXPECT_EQ(s.Item(1).Ref.Valor(), "VENTILAÇÃO EXAUST");
+  Digitar(1, kColRef, "AÇÃO-9-ABCDEFGHIJ");  // 17 letters, 19 bytes: accepted whole
+  EXPECT_EQ(s.Item(1).Ref.Valor(), "AÇÃO-9-ABCDEFGHIJ");
+  EXPECT_EQ(ui.Mensagens().size(), 1u);
+}
+
 }  // namespace
 }  // namespace selecao
