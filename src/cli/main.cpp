@@ -6,12 +6,14 @@
 #include <cstdlib>
 
 #include "cli/comandos.h"
+#include "shell/traducao_qt.h"
 
 int main(int argc, char* argv[]) {
   // Commands that draw need a GUI application; without a display it runs offscreen.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName("selecao-cli");
+  selecao::CarregarTraducaoQt(app);
   const QStringList args = QCoreApplication::arguments();
   return selecao::cli::Executar(args);
 }

@@ -9,6 +9,7 @@
 #include "engine/formatacao.h"
 #include "selection/pastas.h"
 #include "selection/programa.h"
+#include "shell/traducao_qt.h"
 #include "ui/interacao_qt.h"
 #include "ui/tf_principal.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   selecao::SeparadorPonto();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Selecao de ventiladores");
+  selecao::CarregarTraducaoQt(app);
   const QStringList argumentos = QApplication::arguments();
   const bool medir = argumentos.contains("--medir-partida");
   std::string opcaoPasta;

@@ -4,6 +4,13 @@
 
 namespace selecao::teste {
 
+std::function<void(const std::string&)>& InteracaoRoteirizada::AoFaltarResposta() {
+  static std::function<void(const std::string&)> falhar = [](const std::string& texto) {
+    ADD_FAILURE() << texto;
+  };
+  return falhar;
+}
+
 void InteracaoRoteirizada::Mensagem(const std::string& titulo, const std::string& texto) {
   Mostrados.push_back({"mensagem", titulo, texto});
 }
@@ -11,7 +18,7 @@ void InteracaoRoteirizada::Mensagem(const std::string& titulo, const std::string
 bool InteracaoRoteirizada::Pergunta(const std::string& titulo, const std::string& texto) {
   Mostrados.push_back({"pergunta", titulo, texto});
   if (RespostasPergunta.empty()) {
-    ADD_FAILURE() << "pergunta sem resposta roteirizada: " << texto;
+    AoFaltarResposta()("pergunta sem resposta roteirizada: " + texto);
     return false;
   }
   const bool r = RespostasPergunta.front();
@@ -23,7 +30,7 @@ int InteracaoRoteirizada::Escolha(const std::string& titulo, const std::string& 
                                   const std::vector<std::string>&) {
   Mostrados.push_back({"escolha", titulo, texto});
   if (RespostasEscolha.empty()) {
-    ADD_FAILURE() << "escolha sem resposta roteirizada: " << texto;
+    AoFaltarResposta()("escolha sem resposta roteirizada: " + texto);
     return -1;
   }
   const int r = RespostasEscolha.front();
@@ -36,7 +43,7 @@ std::optional<std::string> InteracaoRoteirizada::Entrada(const std::string& titu
                                                          const std::string&) {
   Mostrados.push_back({"entrada", titulo, rotulo});
   if (RespostasEntrada.empty()) {
-    ADD_FAILURE() << "entrada sem resposta roteirizada: " << rotulo;
+    AoFaltarResposta()("entrada sem resposta roteirizada: " + rotulo);
     return std::nullopt;
   }
   auto r = RespostasEntrada.front();
@@ -48,7 +55,7 @@ std::optional<std::string> InteracaoRoteirizada::EntradaSenha(const std::string&
                                                               const std::string& rotulo) {
   Mostrados.push_back({"senha", titulo, rotulo});
   if (RespostasSenha.empty()) {
-    ADD_FAILURE() << "senha sem resposta roteirizada: " << rotulo;
+    AoFaltarResposta()("senha sem resposta roteirizada: " + rotulo);
     return std::nullopt;
   }
   auto r = RespostasSenha.front();

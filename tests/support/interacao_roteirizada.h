@@ -3,6 +3,7 @@
 // from queues filled by the test.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ namespace selecao::teste {
 
 class InteracaoRoteirizada : public Interacao {
  public:
+  // Reports a question that the test did not script. GoogleTest's ADD_FAILURE by
+  // default; the Qt Test programs install their own (tests/ui/apoio_ui.h), since
+  // GoogleTest's records are never read there.
+  static std::function<void(const std::string&)>& AoFaltarResposta();
+
   struct Registro {
     std::string Tipo;  // "mensagem", "pergunta", "escolha", "entrada", "senha", "status"
     std::string Titulo;

@@ -20,22 +20,48 @@
 
 namespace selecao::teste {
 
+// Fails the running Qt Test function. Outside one (a check that outlived its test)
+// the program ends, which fails the run all the same.
+inline void FalharTesteQt(const std::string& texto) {
+  if (QTest::currentTestFunction() == nullptr) qFatal("%s", texto.c_str());
+  QTest::qFail(texto.c_str(), __FILE__, __LINE__);
+}
+
+// An unscripted question fails the Qt Test that asked it.
+inline const bool kRoteiroFalhaNoQtTest = [] {
+  InteracaoRoteirizada::AoFaltarResposta() = FalharTesteQt;
+  return true;
+}();
+
+// Dialogs awaited by QuandoAbrir that have neither opened nor been given up.
+inline int& DialogosAguardados() {
+  static int n = 0;
+  return n;
+}
+
 // Runs `acao` on the modal dialog of type T once it is shown; a dialog the action
-// left open (a failed check) is closed so that the test goes on to report it.
+// left open (a failed check) is closed so that the test goes on to report it. A
+// dialog that does not open within 5 s fails the test.
 template <typename T, typename F>
 void QuandoAbrir(F acao) {
+  ++DialogosAguardados();
   QTimer::singleShot(0, [acao] {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 500; ++i) {
       if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
         acao(d);
         if (d->isVisible()) d->reject();
+        --DialogosAguardados();
         return;
       }
       QTest::qWait(10);
     }
-    qWarning("dialog not shown");
+    --DialogosAguardados();
+    FalharTesteQt(std::string("o diálogo esperado não abriu: ") + T::staticMetaObject.className());
   });
 }
+
+// Waits until every awaited dialog opened or was given up (which fails the test).
+inline void EsperarDialogos() { QTRY_COMPARE_WITH_TIMEOUT(DialogosAguardados(), 0, 10000); }
 
 // With SELECAO_CAPTURAS set to a folder, a picture of the widget is kept there for a
 // person to look at.
@@ -54,6 +80,10 @@ struct PontoTeste {
 };
 
 struct JanelaTeste {
+  // A dialog the test awaited and that never opened fails the test before the window
+  // goes.
+  ~JanelaTeste() { EsperarDialogos(); }
+
   QTemporaryDir pasta;
   InteracaoRoteirizada ui;
   std::unique_ptr<Programa> p;

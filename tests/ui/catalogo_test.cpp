@@ -50,6 +50,13 @@ void ClicarModelo(TfrCatalogo& fr, const QString& nome) {
   QCOMPARE(fr.sg->currentRow(), r);
 }
 
+// The window given a new width; returns once the catalogue box has followed it.
+void Redimensionar(ui::TfPrincipal& j, TfrCatalogo& fr, int largura) {
+  const int antes = fr.sb->width();
+  j.resize(largura, 715);
+  QTRY_VERIFY(fr.sb->width() != antes);
+}
+
 QStringList Entradas(const QComboBox* cb) {
   QStringList l;
   for (int i = 0; i < cb->count(); ++i) l << cb->itemText(i);
@@ -129,8 +136,7 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QVERIFY(t.Iniciar());
   CopiarImagens(t);
   auto& j = *t.janela;
-  j.resize(1034, 715);
-  QTest::qWait(50);
+  QTRY_COMPARE(j.size(), QSize(1034, 715));
   QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
   QCOMPARE(j.Etapa(), ui::kPaginaCatalogo);
   auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
@@ -178,11 +184,9 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QVERIFY2(rls.contains("RLS 500") && rls.contains("475 x 380"), qPrintable(rls));
 
   // A narrower window gives a narrower sheet, drawn again.
-  j.resize(900, 715);
-  QTest::qWait(50);
-  QCOMPARE(fr->im->pixmap().width(), fr->sb->width() - 40);
-  j.resize(1034, 715);
-  QTest::qWait(50);
+  Redimensionar(j, *fr, 900);
+  QTRY_COMPARE(fr->im->pixmap().width(), fr->sb->width() - 40);
+  Redimensionar(j, *fr, 1034);
 
   // HVB: sizes from 900 mm only; its large rotors pass the tip-speed limit at 1760 rpm.
   t.ui.Mostrados.clear();
@@ -196,15 +200,13 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QCOMPARE(t.TituloDe("Modelo ultrapassa os limites. Consulte a Brisatech."),
            std::string(kTituloPrograma));
   QVERIFY(fr->im->pixmap().isNull());
-  j.resize(1000, 715);
-  QTest::qWait(50);
+  Redimensionar(j, *fr, 1000);
   QVERIFY(fr->im->pixmap().isNull());
   // Nor is there a PDF of it.
   std::filesystem::remove(fr->UltimoPdf());
   QTest::mouseClick(fr->im, Qt::LeftButton, {}, QPoint(200, 300));
   QVERIFY(!std::filesystem::exists(fr->UltimoPdf()));
-  j.resize(1034, 715);
-  QTest::qWait(50);
+  Redimensionar(j, *fr, 1034);
   // At 860 rpm the sheet shows the axial chart; the blade count goes into the title.
   fr->cbRotacao->setCurrentIndex(0);
   QCOMPARE(fr->Folha().Rotacao, 860);
