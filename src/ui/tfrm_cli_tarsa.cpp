@@ -7,10 +7,17 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/bancos_locais.h"
 
 namespace selecao::ui {
+
+namespace {
+
+constexpr int kLarguraRazaoSocial = 360;
+
+}  // namespace
 
 TfrmCliTarsa::TfrmCliTarsa(Programa& p, QWidget* parent) : QDialog(parent), p_(p) {
   setWindowTitle("Clientes - Tarsa");
@@ -60,9 +67,14 @@ void TfrmCliTarsa::Mostrar(QSqlQuery consulta) {
   }
   modelo_.setQuery(std::move(consulta));
   const QSqlRecord r = modelo_.record();
+  grade->resizeColumnsToContents();
   for (int c = 0; c < r.count(); ++c) {
     if (r.fieldName(c) == "cnpj") modelo_.setHeaderData(c, Qt::Horizontal, "CNPJ");
-    if (r.fieldName(c) == "razao_social") modelo_.setHeaderData(c, Qt::Horizontal, "RAZÃO SOCIAL");
+    if (r.fieldName(c) == "razao_social") {
+      modelo_.setHeaderData(c, Qt::Horizontal, "RAZÃO SOCIAL");
+      // The names are what the user reads: never narrower than a long company name.
+      grade->setColumnWidth(c, std::max(grade->columnWidth(c), kLarguraRazaoSocial));
+    }
   }
   if (modelo_.rowCount() > 0) grade->selectRow(0);
 }

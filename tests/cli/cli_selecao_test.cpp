@@ -140,4 +140,14 @@ TEST_F(CliSelecao, ConfigMostraOsPadroesSemCriarArquivo) {
   EXPECT_FALSE(fs::exists(pasta / "selecao.cnf"));
 }
 
+// Qt's own option messages speak Portuguese whatever the system locale.
+TEST_F(CliSelecao, MensagensDeOpcaoEmPortugues) {
+  const auto r = Executar({"selecionar", "--xyz"});
+  EXPECT_EQ(r.codigo, 2);
+  EXPECT_TRUE(r.erro.contains("Opção desconhecida 'xyz'.")) << r.erro.toStdString();
+  const auto ajuda = Executar({"selecionar", "--help"});
+  EXPECT_TRUE(QString::fromUtf8(ajuda.saida + ajuda.erro).contains("Mostra a ajuda"))
+      << ajuda.saida.toStdString();
+}
+
 }  // namespace

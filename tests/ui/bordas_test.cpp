@@ -3,11 +3,15 @@
 // the selection changed, exit without a selection, no update request unset.
 
 #include <QCheckBox>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QSignalSpy>
 
 #include "apoio_ui.h"
 #include "engine/ar.h"
 #include "selection/grade_itens.h"
+#include "shell/traducao_qt.h"
+#include "ui/interacao_qt.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_preferencias.h"
 
@@ -22,6 +26,7 @@ class BordasTeste : public QObject {
   void semLinhaAtual();
   void preferenciasNaoAlteramSelecao();
   void sairSemSelecaoEncerra();
+  void caixasDoQtEmPortugues();
 };
 
 void BordasTeste::alternarAltitudePressaoCom760() {
@@ -175,6 +180,28 @@ void BordasTeste::sairSemSelecaoEncerra() {
   QTest::mouseClick(t.janela->btBCSair, Qt::LeftButton);
   QVERIFY(t.ui.Mostrados.empty());
   QVERIFY(!t.janela->isVisible());
+}
+
+// The standard buttons speak Portuguese whatever the system locale.
+void BordasTeste::caixasDoQtEmPortugues() {
+  QVERIFY(CarregarTraducaoQt(*qApp));
+  ui::InteracaoQt caixas;
+  QStringList botoes;
+  teste::QuandoAbrir<QMessageBox>([&botoes](QMessageBox* d) {
+    for (QAbstractButton* b : d->buttons()) botoes << b->text().remove('&');
+    d->button(QMessageBox::No)->click();
+  });
+  QVERIFY(!caixas.Pergunta(kTituloConfirmacao, "Continuar?"));
+  botoes.sort();
+  QCOMPARE(botoes, (QStringList{"Não", "Sim"}));
+  QString cancelar;
+  teste::QuandoAbrir<QInputDialog>([&cancelar](QInputDialog* d) {
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (!b->isDefault()) cancelar = b->text().remove('&');
+  });
+  QVERIFY(!caixas.Entrada("Rotação", "Informe a a nova rotação", "1000"));
+  QCOMPARE(cancelar, QString("Cancelar"));
+  teste::EsperarDialogos();
 }
 
 QTEST_MAIN(BordasTeste)
