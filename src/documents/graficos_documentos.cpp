@@ -31,7 +31,7 @@ EstadoBusca CarregarModeloDoGrafico(TCatalogo& cat, int modelo, int varianteHvb,
   EstadoBusca b;
   b.ModeloAtual = modelo;
   b.FamiliaPDI = m.MarcaCatalogo59 != 0;
-  b.FamiliaPDIDX = m.Nome.Texto() == "PDIDX";
+  b.FamiliaPDIDX = ModeloPdiDuplo(cat, modelo);
   b.FamiliaHVB = m.Nome.Texto() == "HVB";
   b.FamiliaHVM = m.Nome.Texto() == "HVM";
   if (b.FamiliaPDI) {

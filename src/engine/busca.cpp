@@ -19,8 +19,14 @@ namespace {
 // program may load other records for its charts.
 class MarcadorBusca {
  public:
-  explicit MarcadorBusca(Selecionador& s) : s_(s) { Esquecer(); }
-  ~MarcadorBusca() { Esquecer(); }
+  explicit MarcadorBusca(Selecionador& s) : s_(s), antes_(s.EmBusca) {
+    Esquecer();
+    s_.EmBusca = true;
+  }
+  ~MarcadorBusca() {
+    Esquecer();
+    s_.EmBusca = antes_;
+  }
 
  private:
   void Esquecer() {
@@ -28,6 +34,7 @@ class MarcadorBusca {
     s_.VentiladorCarregado = 0;
   }
   Selecionador& s_;
+  bool antes_;
 };
 
 void DefinirFamilia(ContextoSelecao& x, int numero, std::string_view designacao) {

@@ -133,6 +133,9 @@ struct Selecionador {
   // Curve set held in TCatalogo::CurvasAtuais during a search (−1: unknown).
   int CurvasCarregadas = -1;
   int VentiladorCarregado = 0;                  // record number loaded during a search (0: unknown)
+  // Set while a search runs. Outside a search the documents and the catalogue page
+  // may load other records into the shared catalogue, so nothing loaded is trusted.
+  bool EmBusca = false;
   std::vector<std::string> BotoesArranjoAxial;  // the arrangement question's buttons
 };
 

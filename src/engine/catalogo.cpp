@@ -145,4 +145,9 @@ std::string MensagemArquivosAusentes(const std::vector<std::string>& ausentes) {
 
 std::string ArquivoDimensoes(const TCatalogo& cat) { return Caminho(cat, kArquivoDimensoes); }
 
+bool ModeloPdiDuplo(const TCatalogo& cat, int numero) {
+  return numero >= 1 && numero <= kNumRegistrosModelos &&
+         cat.Modelos[static_cast<std::size_t>(numero - 1)].Nome.Texto() == "PDIDX";
+}
+
 }  // namespace selecao

@@ -64,6 +64,8 @@ void SelecionarCurvasHvm(TCatalogo& cat, double diametroMm);
 
 // Record number in "ventiladores.dat" of HVB rotor variant v (1..3).
 inline int RegistroVarianteHvb(const TCatalogo& cat, int v) { return cat.NumModelos + v; }
+// Model `numero` (1-based) is the double-inlet PDI, whose tables are "pcid.dat".
+bool ModeloPdiDuplo(const TCatalogo& cat, int numero);
 
 struct ResultadoDimensoes {
   bool Encontrado = false;

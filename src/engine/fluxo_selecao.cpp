@@ -211,7 +211,8 @@ bool PrepararAceitacao(ContextoSelecao& x, int c, const PerguntaArranjo& pergunt
       if (!resposta) return false;
       r = *resposta;
       cand.Ponto3.FreqIdx = r.FreqIdx;
-      if (r.IndicePolos >= 0) cand.Ponto3.Polos = 2 * r.IndicePolos + 2;
+      // Belt drive keeps the candidate's own motor poles; the motor shaft, the chosen ones.
+      cand.Ponto3.Polos = r.IndicePolos >= 0 ? 2 * r.IndicePolos + 2 : cand.Ponto1.Polos;
     }
     cand.UsaRotacaoMotor = r.Direto;
     cand.Arranjo = r.Arranjo;
@@ -253,6 +254,8 @@ void PrepararGraficoCandidato(ContextoSelecao& x, GraficoCurvas& g, int c) {
   b.FamiliaHVB = cand.TipoHVB;
   b.FamiliaHVM = cand.TipoHVM;
   b.FamiliaPDI = cand.TipoPDI;
+  // The candidate's own tables, whatever another search or document loaded last.
+  b.FamiliaPDIDX = cand.TipoPDI && ModeloPdiDuplo(x.Catalogo, cand.ModeloNum);
   if (cand.TipoHVB || cand.TipoHVM)
     CarregarCurvasDoCandidato(x, cand);
   else if (cand.TipoPDI)

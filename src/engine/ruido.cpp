@@ -146,6 +146,10 @@ double SomaEnergetica(double a, double b) {
 
 void CarregarCurvasDoCandidato(ContextoSelecao& x, const TItem& item) {
   Selecionador& s = x.Sel;
+  if (!s.EmBusca) {
+    s.VentiladorCarregado = 0;
+    s.CurvasCarregadas = -1;
+  }
   if (item.TipoHVB) {
     const int v = std::clamp<int>(item.VarianteRotor, 1, 3);
     const int registro = RegistroVarianteHvb(x.Catalogo, v);
@@ -158,6 +162,10 @@ void CarregarCurvasDoCandidato(ContextoSelecao& x, const TItem& item) {
       s.CurvasCarregadas = 10 + v;
     }
     return;
+  }
+  if (s.VentiladorCarregado != item.ModeloNum) {
+    x.Fonte.CarregarVentilador(x.Catalogo, item.ModeloNum);
+    s.VentiladorCarregado = item.ModeloNum;
   }
   const bool grande = item.Ponto1.Diametro >= 900;
   if (s.CurvasCarregadas != (grande ? 22 : 21)) {

@@ -212,7 +212,9 @@ CelulasLinha AtualizarLinhaItem(const TItem& item) {
       {11, Fixo(item.Densidade, 3)},
   };
   if (item.Estado != kItemSelecionado && item.Estado != kItemValoresEditados) return r;
-  const TPonto& p = item.Ponto1;
+  // The point in force (on the motor shaft, at a special motor, with edited values),
+  // as the documents print it.
+  const TPonto& p = item.PontoFinal;
   r.insert(r.begin() + 3, {6, TextoModeloTamanho(item)});
   r.push_back({12, Fixo(p.VelDescarga, 1)});
   r.push_back({13, Fixo(p.Rotacao, 0)});

@@ -370,7 +370,7 @@ void GradeItens::EscreverResultado(int r) {
   for (const auto& [coluna, texto] : AtualizarLinhaItem(item))
     if (ColunaResultado(coluna)) c_.DefinirCelula(r, coluna, texto);
   // Small powers keep two decimals.
-  const TPonto& p = item.Ponto1;
+  const TPonto& p = item.PontoFinal;
   const int casas = p.PotOp < 0.1 ? 2 : 1;
   c_.DefinirCelula(r, kColPotOp, Fixo(p.PotOp, casas));
   c_.DefinirCelula(r, kColPotStd, Fixo(p.Pot20, casas));
@@ -402,6 +402,8 @@ void GradeItens::MostrarResultado(int r, const TItem& candidato, std::int32_t li
                                   const std::function<void(TItem&)>& acessoriosIniciais) {
   AceitarCandidatoNoItem(s_, r, candidato, limiteCarcaca, acessoriosIniciais);
   EscreverResultado(r);
+  // The accepted point and motor at once, as the selection stage shows them later.
+  AtualizarMotor(r);
   c_.RedesenharLinha(r);
 }
 

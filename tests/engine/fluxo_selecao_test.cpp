@@ -42,13 +42,14 @@ class FluxoSelecaoTest : public ::testing::Test {
     motor_ = std::make_unique<MotorSelecao>(*cat_, ui_);
   }
 
-  // Searches model `nome` for 10 000 m³/h at 50 mmCA, 20 °C at sea level.
-  bool Buscar(const std::string& nome) {
+  // Searches model `nome` for 10 000 m³/h at 50 mmCA (or the duty given), 20 °C at
+  // sea level.
+  bool Buscar(const std::string& nome, double vazao = 10000, double pressao = 50) {
     TItem item{};
     item.Estado = 2;
     item.Quantidade = 1;
-    item.Vazao = 10000;
-    item.PressaoEstatica = 50;
+    item.Vazao = vazao;
+    item.PressaoEstatica = pressao;
     item.Temperatura = 20;
     item.DensidadeAuto = true;
     item.Densidade = DensidadeAr(0, 20, true, ui_);
@@ -168,6 +169,10 @@ TEST_F(FluxoSelecaoTest, AceitacaoComArranjoDeCorreias) {
   const TItem& c = X().C().Ler(1);
   EXPECT_EQ(c.Arranjo, 1);
   EXPECT_FALSE(c.UsaRotacaoMotor);
+  // The dialog's frequency and, on belts, the candidate's own poles.
+  EXPECT_EQ(c.Ponto3.FreqIdx, 2);
+  EXPECT_GT(c.Ponto1.Polos, 0);
+  EXPECT_EQ(c.Ponto3.Polos, c.Ponto1.Polos);
   EXPECT_EQ(c.ModeloNum, NumeroModelo(*cat_, "RLS"));
 }
 
@@ -233,6 +238,28 @@ TEST_F(FluxoSelecaoTest, GraficoDoCandidatoTemCurvasDeRotacao) {
   PrepararGraficoCandidato(X(), *g, 1);
   EXPECT_GT(g->Tabelas.NumRotacoesCurva, 0);
   EXPECT_EQ(g->Contexto.ItemAtual.Ponto1.Rotacao, X().C().Ler(1).Ponto1.Rotacao);
+}
+
+// Whatever the documents or the catalogue page loaded into the shared catalogue
+// since, a candidate's chart is drawn from its own rotor's records.
+TEST_F(FluxoSelecaoTest, GraficoDoCandidatoApesarDeOutroVentiladorCarregado) {
+  ui_.RespostasEscolha.push_back(1);  // belt drive
+  ASSERT_TRUE(Buscar("HVB", 80000, 40));
+  auto antes = std::make_unique<GraficoCurvas>();
+  PrepararGraficoCandidato(X(), *antes, 1);
+  ASSERT_GT(antes->Tabelas.NumRotacoesCurva, 1);
+  CarregarVentilador(*cat_, NumeroModelo(*cat_, "RLS"));
+  SelecionarCurvasHvm(*cat_, 500);
+  auto depois = std::make_unique<GraficoCurvas>();
+  PrepararGraficoCandidato(X(), *depois, 1);
+  ASSERT_EQ(depois->Tabelas.NumRotacoesCurva, antes->Tabelas.NumRotacoesCurva);
+  const auto& a = antes->Tabelas;
+  const auto& d = depois->Tabelas;
+  EXPECT_TRUE(std::equal(std::begin(a.CurvaRotacao), std::end(a.CurvaRotacao),
+                         std::begin(d.CurvaRotacao)));
+  EXPECT_TRUE(std::equal(&a.CurvaVazao[0][0], &a.CurvaVazao[0][0] + std::size(a.CurvaVazao) *
+                                                                      std::size(a.CurvaVazao[0]),
+                         &d.CurvaVazao[0][0]));
 }
 
 }  // namespace

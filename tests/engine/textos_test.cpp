@@ -216,12 +216,19 @@ TEST(AtualizarLinhaItem, ResultadosSoParaItemSelecionado) {
   it.Ponto1.Polos = 4;
   it.Ponto1.Ruido.LpDistancia = 71.96;
   it.DistanciaLpA = 1.5;
+  // The row shows the point in force: on the motor shaft it is not the duty point.
+  it.PontoFinal = it.Ponto1;
+  it.Ponto1.Rotacao = 900;
+  it.Ponto1.PotOp = 1.9;
+  it.Ponto1.MotorCV = 3;
+  it.Ponto1.Polos = 6;
   celulas = AtualizarLinhaItem(it);
   ASSERT_EQ(celulas.size(), 16u);
   EXPECT_EQ(celulas[3], (std::pair<int, std::string>{6, "GX 500"}));
   EXPECT_EQ(celulas.back(), (std::pair<int, std::string>{18, "72(1.5)"}));
   EXPECT_EQ(celulas[celulas.size() - 2], (std::pair<int, std::string>{17, "4/4"}));
   EXPECT_EQ(celulas[celulas.size() - 4], (std::pair<int, std::string>{15, "2.7"}));
+  EXPECT_EQ(celulas[celulas.size() - 6], (std::pair<int, std::string>{13, "1000"}));
 }
 
 TEST(LerNumero, SeparadorCorrente) {

@@ -77,6 +77,8 @@ void BordasTeste::duplicarLinhaComVentilador() {
   t.janela->Ganchos.MostrarVentiladorItem = nullptr;
   TItem candidato = t.p->Selecao.Item(1);
   candidato.Modelo = "RLS";
+  candidato.Ponto1.Vazao = 5000;
+  candidato.Ponto1.PEst = 60;
   candidato.Ponto1.Rotacao = 1730;
   candidato.Ponto1.Rendimento = 78.4;
   candidato.Ponto1.VelDescarga = 11.25;
