@@ -14,6 +14,7 @@
 #include "cli/console.h"
 #include "cli/json_registros.h"
 #include "cli/opcoes_ponto.h"
+#include "configuration/acessorios.h"
 #include "engine/ar.h"
 #include "engine/busca.h"
 #include "engine/busca_catalogo.h"
@@ -23,14 +24,13 @@
 #include "engine/motor.h"
 #include "engine/ruido.h"
 #include "engine/textos.h"
-#include "configuration/acessorios.h"
 #include "selection/aceitacao.h"
-#include "selection/configuracao.h"
 #include "selection/arquivo_selecao.h"
+#include "selection/configuracao.h"
 #include "selection/erros.h"
+#include "selection/pastas.h"
 #include "selection/programa.h"
 #include "shell/bancos_locais.h"
-#include "selection/pastas.h"
 
 namespace selecao::cli {
 
@@ -55,10 +55,10 @@ struct OpcoesSelecionar {
   // --arquivo: the candidate is accepted into item --item of the selection file.
   QString Arquivo;
   int NumeroItem = 0;
-  bool PontoDado = false;        // the duty options replace the item's duty
-  bool PressaoDada = false;      // --altitude or --barometrica given
-  int Arranjo = 0;               // --arranjo, 0 = the first belt-driven one offered
-  bool DistanciaDada = false;    // --distancia given (else the file's distance)
+  bool PontoDado = false;      // the duty options replace the item's duty
+  bool PressaoDada = false;    // --altitude or --barometrica given
+  int Arranjo = 0;             // --arranjo, 0 = the first belt-driven one offered
+  bool DistanciaDada = false;  // --distancia given (else the file's distance)
 };
 
 // The arrangement question of the axial families is answered by --acoplamento.
@@ -83,7 +83,8 @@ std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
     return std::nullopt;
   };
   o.Arquivo = p.value("arquivo");
-  if (p.isSet("item") && o.Arquivo.isEmpty()) return falhar(QStringLiteral("--item pede --arquivo"));
+  if (p.isSet("item") && o.Arquivo.isEmpty())
+    return falhar(QStringLiteral("--item pede --arquivo"));
   if (p.isSet("arranjo") && o.Arquivo.isEmpty())
     return falhar(QStringLiteral("--arranjo pede --arquivo"));
   bool ok = false;
@@ -320,8 +321,9 @@ std::optional<RespostaArranjo> ResponderArranjo(const PedidoArranjo& pedido,
   }
   if (arranjo == 0) {
     erro = o.PolosEixo ? QStringLiteral("o modelo não oferece acoplamento direto")
-                       : QStringLiteral("o modelo só oferece acoplamento direto: informe "
-                                        "--arranjo e --eixo-motor");
+                       : QStringLiteral(
+                             "o modelo só oferece acoplamento direto: informe "
+                             "--arranjo e --eixo-motor");
     return std::nullopt;
   }
   if (!oferecido(arranjo)) {
@@ -330,8 +332,8 @@ std::optional<RespostaArranjo> ResponderArranjo(const PedidoArranjo& pedido,
   }
   const bool direto = arranjo == 3 || arranjo == 4;
   if (direto && !o.PolosEixo) {
-    erro = QStringLiteral("o arranjo %1 (ventilador no eixo do motor) pede --eixo-motor")
-               .arg(arranjo);
+    erro =
+        QStringLiteral("o arranjo %1 (ventilador no eixo do motor) pede --eixo-motor").arg(arranjo);
     return std::nullopt;
   }
   if (!direto && o.PolosEixo) {
@@ -479,7 +481,8 @@ int SelecionarNoArquivo(const QCommandLineParser& parser, const OpcoesSelecionar
       // A single arrangement is taken without the dialog: check what was asked of it.
       const PedidoArranjo pedido = ArranjosDoCandidato(x, x.C().Ler(c));
       QString erro;
-      if (!pedido.Mostrar && (o.Arranjo != 0 || o.PolosEixo) && !ResponderArranjo(pedido, o, erro)) {
+      if (!pedido.Mostrar && (o.Arranjo != 0 || o.PolosEixo) &&
+          !ResponderArranjo(pedido, o, erro)) {
         Erro(erro);
         return 2;
       }

@@ -132,7 +132,7 @@ struct Selecionador {
   EstadoBusca Busca;
   // Curve set held in TCatalogo::CurvasAtuais during a search (−1: unknown).
   int CurvasCarregadas = -1;
-  int VentiladorCarregado = 0;                  // record number loaded during a search (0: unknown)
+  int VentiladorCarregado = 0;  // record number loaded during a search (0: unknown)
   // Set while a search runs. Outside a search the documents and the catalogue page
   // may load other records into the shared catalogue, so nothing loaded is trusted.
   bool EmBusca = false;

@@ -238,8 +238,9 @@ void GradeItens::EditarCelula(int r, int c, const std::string& valorNovo,
   switch (c) {
     case kColRef:
       if (valor.size() > kLimiteRef) {
-        const bool acentos = std::any_of(valor.begin(), valor.end(),
-                                         [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+        const bool acentos = std::any_of(valor.begin(), valor.end(), [](char ch) {
+          return static_cast<unsigned char>(ch) >= 0x80;
+        });
         ui_.Erro(acentos ? std::string(kMensagemRefLonga) + "\r\n" + kMensagemRefAcentos
                          : std::string(kMensagemRefLonga));
         valor.resize(TamanhoCorteUtf8(valor, kLimiteRef));

@@ -19,8 +19,10 @@ void TfPrincipal::btDadosClick() {
   MostrarMensagem("");
   etapaSelecaoVisivel_ = false;
   MostrarPagina(kPaginaSelecao);
-  pnCliente->setVisible(true);
+  // The selection panel goes first: for a moment both panels would ask for more
+  // height than the window has, and the window would grow past a 768-pixel screen.
   pnSelecao->setVisible(false);
+  pnCliente->setVisible(true);
   if (Ganchos.ReiniciarSelecao) Ganchos.ReiniciarSelecao();
   frDados->ColunasEntradaDados();
   frDados->ReescreverDutosSelecionados();

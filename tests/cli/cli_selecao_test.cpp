@@ -50,7 +50,8 @@ TEST_F(CliSelecao, NovaEDumpDeUmaDescricaoJson) {
       {"Ref": "EX-01", "Vazao": 10000, "PressaoEstatica": 50, "Temperatura": 20},
       {"Ref": "EX-02", "Vazao": 5400.5, "PressaoEstatica": 35, "Quantidade": 2, "Densidade": 1.1}
     ]})");
-  const auto nova = Executar({"nova", "--pasta", Pasta(), "--entrada", P("d.json"), "-o", P("s.slpj")});
+  const auto nova =
+      Executar({"nova", "--pasta", Pasta(), "--entrada", P("d.json"), "-o", P("s.slpj")});
   ASSERT_EQ(nova.codigo, 0) << nova.erro.toStdString();
   EXPECT_EQ(fs::file_size(pasta / "s.slpj"), 784u + 2 * 7456u);
 
@@ -114,7 +115,8 @@ TEST_F(CliSelecao, EntradaInvalidaNaoGravaNada) {
   };
   for (const auto& c : casos) {
     Escrever(pasta / "ruim.json", c.json);
-    const auto r = Executar({"nova", "--pasta", Pasta(), "--entrada", P("ruim.json"), "-o", P("r.slpj")});
+    const auto r =
+        Executar({"nova", "--pasta", Pasta(), "--entrada", P("ruim.json"), "-o", P("r.slpj")});
     EXPECT_NE(r.codigo, 0) << c.nome;
     EXPECT_TRUE(r.erro.contains(c.mensagem)) << c.nome << ": " << r.erro.toStdString();
     EXPECT_FALSE(fs::exists(pasta / "r.slpj")) << c.nome;

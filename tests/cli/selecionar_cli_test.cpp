@@ -21,8 +21,8 @@ struct Resultado {
 
 Resultado Executar(const std::string& argumentos,
                    const std::string& pasta = SELECAO_PASTA_PROGRAMA) {
-  const std::string comando = std::string("\"") + SELECAO_CLI + "\" selecionar --pasta \"" +
-                              pasta + "\" " + argumentos + " 2>/dev/null";
+  const std::string comando = std::string("\"") + SELECAO_CLI + "\" selecionar --pasta \"" + pasta +
+                              "\" " + argumentos + " 2>/dev/null";
   Resultado r{-1, {}};
   FILE* f = popen(comando.c_str(), "r");
   if (!f) return r;

@@ -255,10 +255,10 @@ TEST_F(FluxoSelecaoTest, GraficoDoCandidatoApesarDeOutroVentiladorCarregado) {
   ASSERT_EQ(depois->Tabelas.NumRotacoesCurva, antes->Tabelas.NumRotacoesCurva);
   const auto& a = antes->Tabelas;
   const auto& d = depois->Tabelas;
-  EXPECT_TRUE(std::equal(std::begin(a.CurvaRotacao), std::end(a.CurvaRotacao),
-                         std::begin(d.CurvaRotacao)));
-  EXPECT_TRUE(std::equal(&a.CurvaVazao[0][0], &a.CurvaVazao[0][0] + std::size(a.CurvaVazao) *
-                                                                      std::size(a.CurvaVazao[0]),
+  EXPECT_TRUE(
+      std::equal(std::begin(a.CurvaRotacao), std::end(a.CurvaRotacao), std::begin(d.CurvaRotacao)));
+  EXPECT_TRUE(std::equal(&a.CurvaVazao[0][0],
+                         &a.CurvaVazao[0][0] + std::size(a.CurvaVazao) * std::size(a.CurvaVazao[0]),
                          &d.CurvaVazao[0][0]));
 }
 

@@ -100,7 +100,15 @@ struct JanelaTeste {
       fs::copy(origem / nome, destino / nome, fs::copy_options::recursive, erro);
     for (const char* nome : {"tipo.txt", "implantacao.ini"})
       fs::copy_file(origem / nome, destino / nome, erro);
-    p = std::make_unique<Programa>(destino.string(), ui);
+    return Reiniciar();
+  }
+
+  // A freshly started program on the same program folder: what the last one wrote
+  // stays, nothing of its memory does.
+  bool Reiniciar() {
+    janela.reset();
+    p.reset();
+    p = std::make_unique<Programa>(pasta.path().toStdString(), ui);
     janela = std::make_unique<selecao::ui::TfPrincipal>(*p);
     if (!janela->Iniciar()) return false;
     janela->show();
