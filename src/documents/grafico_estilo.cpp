@@ -34,10 +34,6 @@ TamanhosGrafico TamanhosGraficoPorLargura(int largura) {
   return {18, 2, 3, 2, 2};
 }
 
-std::string FormatoValorEscala(double valor) {
-  return "%." + std::to_string(CasasValorEscala(valor)) + "f";
-}
-
 std::string TextoValorEscala(double valor) { return Fixo(valor, CasasValorEscala(valor)); }
 
 void RegistrarFontesGrafico(const std::string& pastaFontes) {

@@ -46,8 +46,6 @@ struct TamanhosGrafico {
 };
 TamanhosGrafico TamanhosGraficoPorLargura(int largura);
 
-// Format of a secondary-scale label: "%.2f" below 0.1, "%.1f" below 1, else "%.0f".
-std::string FormatoValorEscala(double valor);
 // The label itself, with the current decimal separator.
 std::string TextoValorEscala(double valor);
 

@@ -57,13 +57,13 @@ TEST(GraficoEstilo, TamanhosPorLargura) {
   }
 }
 
-TEST(GraficoEstilo, FormatoDosValoresDeEscala) {
+TEST(GraficoEstilo, TextoDosValoresDeEscala) {
   const struct {
     double v;
-    const char* formato;
-  } casos[] = {{0.05, "%.2f"}, {0.0999, "%.2f"}, {0.1, "%.1f"},
-               {0.99, "%.1f"}, {1, "%.0f"},      {250, "%.0f"}};
-  for (const auto& c : casos) EXPECT_EQ(FormatoValorEscala(c.v), c.formato) << c.v;
+    const char* texto;
+  } casos[] = {{0.05, "0.05"}, {0.0999, "0.10"}, {0.1, "0.1"},
+               {0.99, "1.0"},  {1, "1"},         {250, "250"}};
+  for (const auto& c : casos) EXPECT_EQ(TextoValorEscala(c.v), c.texto) << c.v;
 }
 
 TEST(GraficoEstilo, FonteTemOsSimbolosDasLegendas) {

@@ -86,6 +86,7 @@ class AxialTeste : public QObject {
   void candidatosEAceitacao_data();
   void candidatosEAceitacao();
   void frequenciaDoMotorDireto();
+  void so50HzAtende();
   void arranjoCancelado();
 };
 
@@ -197,6 +198,30 @@ void AxialTeste::frequenciaDoMotorDireto() {
   QCOMPARE(item.Estado, int(kItemSelecionado));
   QCOMPARE(item.PontoFinal.FreqIdx, 1);
   QCOMPARE(item.Arranjo, 3);
+}
+
+// A direct-drive duty that no 60 Hz fan meets: the frequency box stays within reach
+// and 50 Hz finds the fans that meet it.
+void AxialTeste::so50HzAtende() {
+  JanelaTeste t;
+  TfrSelecao* f = EtapaSelecao(t, Duty{"77947", "68"});
+  QVERIFY(f);
+  BuscarComArranjo(f, "HVM", 2);
+  const auto mensagens = t.ui.Mensagens();
+  QCOMPARE(mensagens.size(), std::size_t(1));
+  QVERIFY(QString::fromStdString(mensagens[0]).endsWith(
+      "Nenhum diâmetro atende as características desejadas. Consulte a fábrica."));
+  QCOMPARE(f->sgSel->columnCount(), 1);
+  QVERIFY(f->cbFreq->isEnabled());
+  f->cbFreq->setCurrentIndex(0);
+  QVERIFY(NumCandidatos(f) >= 1);
+  QCOMPARE(f->Engine().C().Ler(1).Ponto1.FreqIdx, 1);
+  QVERIFY(!f->btRotacao->isEnabled());
+  QTest::mouseClick(f->btSeleciona, Qt::LeftButton);
+  const TItem& item = t.p->Selecao.Item(1);
+  QCOMPARE(item.Estado, int(kItemSelecionado));
+  QCOMPARE(QString::fromStdString(item.Modelo.Valor()), QString("HVM"));
+  QCOMPARE(item.PontoFinal.FreqIdx, 1);
 }
 
 void AxialTeste::arranjoCancelado() {
