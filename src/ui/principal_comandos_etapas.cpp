@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QLayout>
 #include <QSplitter>
 #include <QUrl>
 
@@ -19,9 +20,12 @@ void TfPrincipal::btDadosClick() {
   MostrarMensagem("");
   etapaSelecaoVisivel_ = false;
   MostrarPagina(kPaginaSelecao);
-  // The selection panel goes first: for a moment both panels would ask for more
-  // height than the window has, and the window would grow past a 768-pixel screen.
+  // The selection panel goes first, and the page's layout learns the smaller
+  // minimum at once: otherwise the client panel is added to the minimum the page
+  // cached with both panels, and the window grows past a 768-pixel screen.
   pnSelecao->setVisible(false);
+  divisor->updateGeometry();
+  Pagina(kPaginaSelecao)->layout()->activate();
   pnCliente->setVisible(true);
   if (Ganchos.ReiniciarSelecao) Ganchos.ReiniciarSelecao();
   frDados->ColunasEntradaDados();

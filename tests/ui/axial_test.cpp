@@ -209,8 +209,9 @@ void AxialTeste::so50HzAtende() {
   BuscarComArranjo(f, "HVM", 2);
   const auto mensagens = t.ui.Mensagens();
   QCOMPARE(mensagens.size(), std::size_t(1));
-  QVERIFY(QString::fromStdString(mensagens[0]).endsWith(
-      "Nenhum diâmetro atende as características desejadas. Consulte a fábrica."));
+  QVERIFY(
+      QString::fromStdString(mensagens[0])
+          .endsWith("Nenhum diâmetro atende as características desejadas. Consulte a fábrica."));
   QCOMPARE(f->sgSel->columnCount(), 1);
   QVERIFY(f->cbFreq->isEnabled());
   f->cbFreq->setCurrentIndex(0);

@@ -330,7 +330,24 @@ void RetornoTeste::janelaMantemOTamanho() {
   QTest::mouseClick(j.btBCNova, Qt::LeftButton);
   QApplication::processEvents();
   QCOMPARE(j.size(), inicial);
-  QVERIFY(j.centralWidget()->height() <= 715);
+
+  // A saved proposal with fans, reopened in a fresh program, then its data stage.
+  QVERIFY(GravarPropostaComVentiladores(t));
+  QVERIFY(t.Reiniciar());
+  auto& k = *t.janela;
+  const QSize novo = k.size();
+  AbrirProposta1(t);
+  // The window idles as it does before the user's next click: every posted layout
+  // request is handled.
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+  QCOMPARE(k.size(), novo);
+  QTest::mouseClick(k.btBCDados, Qt::LeftButton);
+  QApplication::processEvents();
+  QCOMPARE(k.size(), novo);
+  QTest::mouseClick(k.btBCSelecao, Qt::LeftButton);
+  QApplication::processEvents();
+  QCOMPARE(k.size(), novo);
 }
 
 QTEST_MAIN(RetornoTeste)
