@@ -176,7 +176,7 @@ std::string TextoLinhaProposta(const TCabecalho& c) {
   if (c.Revisao > 0) t += "/R" + std::to_string(c.Revisao);
   t += " / " + Aparar(c.Orcamentista.Texto());
   t += " / " + EstadoDaCidade(c.Cidade.Texto());
-  t += " / " + NomeCurto(c.Representante.Texto());
+  t += " / " + NomeRepresentante(c.Representante.Texto());
   return t;
 }
 

@@ -96,11 +96,12 @@ std::string ValorLinhaPonto(const TItem& item, int linha, DocumentoPonto documen
       return Fixo(p.PEst20, 1);
     case 10:
       return Fixo(p.PTot20, 1);
+    // Standard air: the static pressure and the total one (which already holds the
+    // outlet velocity pressure), as computed or as typed in the value table.
     case 11:
-      return Fixo(p.PStd, 1);
-    // Total pressure at standard air: the static one plus the outlet velocity head.
+      return Fixo(p.PEstRef, 1);
     case 12:
-      return Fixo(p.PStd + p.VelDescarga * p.VelDescarga * kDensStd / 19.62, 1);
+      return Fixo(p.PStd, 1);
     case 13:
       return Fixo(p.PotOp, 1);
     case 14:

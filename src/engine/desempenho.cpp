@@ -299,6 +299,11 @@ bool CalcularAngulo(ContextoSelecao& x, int c, int angulo) {
   return true;
 }
 
+double Pot20CNaRotacao(const TItem& it, double rotacao) {
+  if (!(it.Ponto1.Rotacao > 0)) return it.Pot20C;
+  return it.Pot20C * EscalarPorRotacao(rotacao / it.Ponto1.Rotacao).Potencia;
+}
+
 void NovaRotacao(ContextoSelecao& x, int c, std::int32_t rotacao) {
   TItem& it = x.C()[c];
   const TPonto& p1 = it.Ponto1;

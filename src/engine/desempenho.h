@@ -27,6 +27,10 @@ double ParametroSistema(double diametroM, double pressao, double vazao);
 // First construction class 1..4 whose tip-speed limit admits u; 4 when none.
 std::int32_t ClassePorPeriferica(const TVentilador& v, double u);
 
+// The candidate's absorbed power at 20 °C at speed `rotacao`, by the fan laws from
+// its duty speed (the engine keeps it for Ponto1 only).
+double Pot20CNaRotacao(const TItem& it, double rotacao);
+
 bool CalcularPontoGeral(ContextoSelecao& x, int k, int c, bool unico);
 bool CalcularPontoPdi(ContextoSelecao& x, int k, int c, bool unico);
 bool PreCalcularAxial(ContextoSelecao& x, int k);

@@ -229,6 +229,8 @@ bool PrepararAceitacao(ContextoSelecao& x, int c, const PerguntaArranjo& pergunt
   }
   TItem& aceito = x.C()[c];
   if (aceito.UsaNovaRotacao) {
+    // The power at 20 °C follows the new speed, as the other powers do.
+    aceito.Pot20C = Pot20CNaRotacao(aceito, aceito.Ponto2.Rotacao);
     aceito.Ponto1 = aceito.Ponto2;
     aceito.UsaNovaRotacao = false;
   }

@@ -1,5 +1,6 @@
 #include "engine/textos.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/formatacao.h"
@@ -59,6 +60,15 @@ std::string TensaoMonofasica(const TPonto& p) {
   }
 }
 
+
+// The trimmed text up to the first "(" or digit.
+std::string NomeAteParenteseOuDigito(std::string_view texto) {
+  const std::string t = Aparar(texto);
+  std::size_t fim = 0;
+  while (fim < t.size() && t[fim] != '(' && !std::isdigit(static_cast<unsigned char>(t[fim])))
+    ++fim;
+  return t.substr(0, fim);
+}
 }  // namespace
 
 std::string TextoNumero(float x) {
@@ -192,11 +202,19 @@ Moeda ArredondarMoeda(Moeda v) { return (v + kMoedaUnidade / 2) / kMoedaUnidade 
 std::string NomeCurto(std::string_view texto) {
   const auto dois = texto.find(':');
   if (dois == std::string_view::npos) return "";
-  const std::string t = Aparar(texto.substr(dois + 1));
-  std::size_t fim = 0;
-  while (fim < t.size() && t[fim] != '(' && !std::isdigit(static_cast<unsigned char>(t[fim])))
-    ++fim;
-  return t.substr(0, fim);
+  return NomeAteParenteseOuDigito(texto.substr(dois + 1));
+}
+
+std::string NomeRepresentante(std::string_view texto) {
+  if (texto.find(':') != std::string_view::npos) return NomeCurto(texto);
+  const auto traco = texto.find(" - ");
+  const std::string_view codigo = texto.substr(0, traco == std::string_view::npos ? 0 : traco);
+  const bool soDigitos =
+      !codigo.empty() && std::all_of(codigo.begin(), codigo.end(), [](char ch) {
+        return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+      });
+  if (!soDigitos) return "";
+  return NomeAteParenteseOuDigito(texto.substr(traco + 3));
 }
 
 CelulasLinha AtualizarLinhaItem(const TItem& item) {

@@ -42,6 +42,9 @@ std::string TextoPrecoMotor(const TItem& item);
 Moeda ArredondarMoeda(Moeda v);
 // Text after the first ":", trimmed, up to its first "(" or digit.
 std::string NomeCurto(std::string_view texto);
+// The representative's short name: NomeCurto of the entry; the entries of the
+// representative list are "COD - NOME" (no ":"), whose name follows the " - ".
+std::string NomeRepresentante(std::string_view texto);
 
 // Cells (column, text) of an item's row in the item grid.
 using CelulasLinha = std::vector<std::pair<int, std::string>>;

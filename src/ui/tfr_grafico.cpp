@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "documents/tabela_ponto_operacao.h"
+#include "engine/desempenho.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
 #include "engine/textos.h"
@@ -118,8 +119,7 @@ ValoresGrafico ValoresCandidatoGrafico(const TItem& cand, bool modoAltitude) {
   v[14].Valor = par(p1.PEstRef, pc.PEstRef, 1);
   v[15].Valor = par(p1.PStd, pc.PStd, 1);
   v[16].Valor = par(p1.PotOp, pc.PotOp, 1);
-  // The engine keeps one absorbed power at 20 °C per candidate.
-  v[17].Valor = par(cand.Pot20C, cand.Pot20C, 1);
+  v[17].Valor = par(cand.Pot20C, Pot20CNaRotacao(cand, pc.Rotacao), 1);
   v[18].Valor = par(p1.Pot20, pc.Pot20, 1);
   v[19].Valor = par(p1.VelPeriferica, pc.VelPeriferica, 1);
   v[20].Valor = par(p1.Rendimento, pc.Rendimento, 1);

@@ -120,6 +120,10 @@ TItem ItemCalculado(int v) {
   p.PTotOp = 63.4;
   p.PEst20 = 59.7;
   p.PTot20 = 66.6;
+  // Standard air: static 52.9 and total 59.8, the velocity pressure (7.7 at 11.2 m/s)
+  // between them, so that a row showing the wrong field or adding the velocity
+  // pressure twice prints another figure.
+  p.PEstRef = 52.9;
   p.PStd = 59.8;
   p.PotOp = 3.08;
   p.Pot20 = 3.21;

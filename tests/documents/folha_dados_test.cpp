@@ -69,6 +69,16 @@ TEST_F(FolhaDados, DocumentoValidoComCabecalhoEInformacoes) {
   EXPECT_TRUE(std::regex_search(info, std::regex("Creator:\\s+\\S")));
 }
 
+// The representative list's entries are "COD - NOME": the header names the
+// representative from those too.
+TEST_F(FolhaDados, RepresentanteDaListaNoCabecalho) {
+  Itens(1);
+  t.P->Selecao.Cabecalho.Representante = "12 - VENTOS DO NORTE";
+  const std::string texto = Gerar(false);
+  EXPECT_NE(texto.find("2026-0815/R2 / Marta Quintela / SP / VENTOS DO NORTE"), std::string::npos)
+      << LinhaCom(texto, "Proposta:");
+}
+
 TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
   Itens(1);
   const std::string texto = Gerar(false);
@@ -97,7 +107,9 @@ TEST_F(FolhaDados, ComCondicoesStdADireitaComecaNaLinha11) {
   Itens(1);
   const std::string texto = Gerar(true);
   const std::string primeira = LinhaCom(texto, "Vazão de ar");
-  EXPECT_TRUE(LinhaDaTabela(primeira, "Pressão estática std", "59.8", "mmCA")) << primeira;
+  EXPECT_TRUE(LinhaDaTabela(primeira, "Pressão estática std", "52.9", "mmCA")) << primeira;
+  const std::string segunda = LinhaCom(texto, "Pressão estática (op)");
+  EXPECT_TRUE(LinhaDaTabela(segunda, "Pressão total std", "59.8", "mmCA")) << segunda;
   const std::string decima = LinhaCom(texto, "Pressão total a 20°C");
   EXPECT_LT(decima.find_first_not_of(' '), 10u) << decima;  // left column
   EXPECT_TRUE(LinhaDaTabela(decima, "Pressão total a 20°C", "66.6", "mmCA"));

@@ -107,7 +107,9 @@ TEST_F(Proposta, CondicoesPadraoEModoBarometrico) {
   t.P->Selecao.Cabecalho.CondicoesPadrao = true;
   t.P->Selecao.ModoAltitude = false;
   const std::string texto = Gerar({});
-  EXPECT_NE(LinhaCom(texto, "Pressão estática std").find("59.8"), std::string::npos);
+  EXPECT_NE(LinhaCom(texto, "Pressão estática std").find("52.9"), std::string::npos);
+  EXPECT_NE(LinhaCom(texto, "Pressão total std").find("59.8"), std::string::npos);
+  EXPECT_EQ(texto.find("67.5"), std::string::npos);  // the velocity pressure added twice
   EXPECT_NE(LinhaCom(texto, "Potência abs std").find("3.2"), std::string::npos);
   const std::string baro = LinhaCom(texto, "Pressão barométrica");
   EXPECT_NE(baro.find("mmHg"), std::string::npos) << baro;

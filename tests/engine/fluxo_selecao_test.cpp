@@ -211,7 +211,9 @@ TEST_F(FluxoSelecaoTest, AceitacaoComAcionamentoDiretoGiraNaRotacaoDoMotor) {
 
 TEST_F(FluxoSelecaoTest, AceitacaoTornaANovaRotacaoODuto) {
   ASSERT_TRUE(Buscar("RLS"));
-  const auto n2 = static_cast<std::int32_t>(std::lround(X().C().Ler(1).Ponto1.Rotacao * 0.95));
+  const double n1 = X().C().Ler(1).Ponto1.Rotacao;
+  const double pot20c1 = X().C().Ler(1).Pot20C;
+  const auto n2 = static_cast<std::int32_t>(std::lround(n1 * 0.95));
   NovaRotacao(X(), 1, n2);
   const double vazao2 = X().C().Ler(1).Ponto2.Vazao;
   ASSERT_TRUE(PrepararAceitacao(X(), 1, [](const PedidoArranjo&) {
@@ -221,6 +223,9 @@ TEST_F(FluxoSelecaoTest, AceitacaoTornaANovaRotacaoODuto) {
   EXPECT_FALSE(c.UsaNovaRotacao);
   EXPECT_EQ(c.Ponto1.Vazao, vazao2);
   EXPECT_EQ(c.Ponto1.Rotacao, n2);
+  // The power at 20 °C follows the speed by the fan laws, as the other powers.
+  EXPECT_NEAR(c.Pot20C, pot20c1 * std::pow(n2 / n1, 3), 1e-9 * pot20c1);
+  EXPECT_LT(c.Pot20C, pot20c1);
 }
 
 TEST_F(FluxoSelecaoTest, DistanciaRecalculaONivelDePressao) {

@@ -179,6 +179,12 @@ TEST(TextosDiversos, PrecoMoedaNomeCurtoReferencia) {
   EXPECT_EQ(NomeCurto("Filtro: Manga (F5)"), "Manga ");
   EXPECT_EQ(NomeCurto("Filtro:  Bolsa 95%"), "Bolsa ");
   EXPECT_EQ(NomeCurto("sem dois pontos"), "");
+  // Representative entries are "COD - NOME"; older texts with ":" keep their rule.
+  EXPECT_EQ(NomeRepresentante("12 - JOAO SILVA"), "JOAO SILVA");
+  EXPECT_EQ(NomeRepresentante("7 - ANA (SP) 2"), "ANA ");
+  EXPECT_EQ(NomeRepresentante("Repr: MARIA (RJ)"), "MARIA ");
+  EXPECT_EQ(NomeRepresentante("SEM CODIGO - X"), "");
+  EXPECT_EQ(NomeRepresentante(""), "");
   bool longa = false;
   it.Ref.Definir("REF-0001");
   EXPECT_EQ(TextoReferencia(it, longa), "REF-0001");
