@@ -27,8 +27,9 @@ constexpr double kCelulaEspectro = 10, kAlturaEspectro = 5;
 
 bool Axial(const TItem& item) { return item.TipoHVB || item.TipoHVM; }
 
-std::string TextoEntrada(int linha, const TItem& item) {
-  std::string t = std::to_string(linha) + " - " + item.Modelo.Valor();
+std::string TextoEntrada(const TCatalogo& cat, int linha, const TItem& item) {
+  std::string t =
+      std::to_string(linha) + " - " + NomeModeloImpresso(cat, item.Modelo.Texto(), item.ModeloNum);
   t += Axial(item) ? "/" + std::to_string(item.AnguloPas) + "° " : " ";
   t += item.TipoPDI ? item.ModeloComp.Valor() : " " + Fixo(item.Ponto1.Diametro, 0);
   return t;
@@ -51,7 +52,7 @@ void CabecalhoItem(DocumentoPdf& doc, int linha) {
                                   TextoReferencia(item, longa),
                                   std::to_string(item.Quantidade),
                                   item.ModeloDoc.Valor(),
-                                  ModeloTamanhoFolha(item),
+                                  ModeloTamanhoFolha(p.Catalogo, item),
                                   arranjo,
                                   classe >= 1 && classe <= 4 ? "CL " + NomeClasse(classe) : ""};
   for (int i = 0; i < 7; ++i) w.Escrever(valores[i], Alinhamento::Esquerda, kColunasItem[i]);
@@ -108,7 +109,7 @@ std::optional<std::vector<EntradaFolhaDados>> ItensFolhaDados(Programa& p) {
   for (int r = 1; r <= p.Selecao.NumItens(); ++r) {
     const TItem& item = p.Selecao.Item(r);
     if (item.Estado == kItemSelecionado)
-      entradas.push_back({r, TextoEntrada(r, item)});
+      entradas.push_back({r, TextoEntrada(p.Catalogo, r, item)});
     else
       omitido = true;
   }
@@ -173,11 +174,12 @@ void PdfFolhaDadosItem(DocumentoPdf& doc, int linha) {
   EspectroSonoro(doc, item);
 }
 
-std::string ModeloTamanhoFolha(const TItem& item) {
-  if (item.TipoPDI) return item.Modelo.Valor() + " " + item.ModeloComp.Valor();
+std::string ModeloTamanhoFolha(const TCatalogo& cat, const TItem& item) {
+  const std::string nome = NomeModeloImpresso(cat, item.Modelo.Texto(), item.ModeloNum);
+  if (item.TipoPDI) return nome + " " + item.ModeloComp.Valor();
   const std::string diametro = Fixo(item.Ponto1.Diametro, 0);
-  if (!Axial(item)) return item.Modelo.Valor() + " " + diametro;
-  return item.Modelo.Valor() + " " + diametro + "/" + std::to_string(item.AnguloPas) + "°";
+  if (!Axial(item)) return nome + " " + diametro;
+  return nome + " " + diametro + "/" + std::to_string(item.AnguloPas) + "°";
 }
 
 }  // namespace selecao

@@ -41,8 +41,8 @@ ResultadoGravacao GerarFolhaDados(DocumentoPdf& doc,
 // The item part of a datasheet page (identification, operating point, spectrum).
 void PdfFolhaDadosItem(DocumentoPdf& doc, int item);
 
-// Model and size as the datasheet writes it.
-std::string ModeloTamanhoFolha(const TItem& item);
+// Model and size as the datasheet writes it (the double-inlet PDI as "PDIDX").
+std::string ModeloTamanhoFolha(const TCatalogo& cat, const TItem& item);
 // The proposal folder of a saved selection (with separator); empty when unsaved.
 std::string PastaProposta(const TSelecao& s);
 

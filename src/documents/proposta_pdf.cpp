@@ -255,7 +255,8 @@ std::vector<LinhaIdentificacao> TabelaIdentificacao(const Programa& p, int prime
     continuacao.push_back(ref.substr(corte));
     linhas[2].Valores.push_back(std::to_string(item.Quantidade));
     linhas[3].Valores.push_back(Aparar(item.ModeloDoc.Texto()));
-    linhas[4].Valores.push_back(TextoModeloTamanho(item));
+    linhas[4].Valores.push_back(TextoModeloTamanho(
+        item, NomeModeloImpresso(p.Catalogo, item.Modelo.Texto(), item.ModeloNum)));
     linhas[5].Valores.push_back(TextoArranjo(p.Catalogo, item));
     linhas[6].Valores.push_back(TextoClasse(item));
   }

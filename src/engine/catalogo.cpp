@@ -150,4 +150,9 @@ bool ModeloPdiDuplo(const TCatalogo& cat, int numero) {
          cat.Modelos[static_cast<std::size_t>(numero - 1)].Nome.Texto() == "PDIDX";
 }
 
+std::string NomeModeloImpresso(const TCatalogo& cat, std::string_view modelo, int numero) {
+  if (modelo == "PDI" && ModeloPdiDuplo(cat, numero)) return "PDIDX";
+  return std::string(modelo);
+}
+
 }  // namespace selecao

@@ -66,6 +66,10 @@ void SelecionarCurvasHvm(TCatalogo& cat, double diametroMm);
 inline int RegistroVarianteHvb(const TCatalogo& cat, int v) { return cat.NumModelos + v; }
 // Model `numero` (1-based) is the double-inlet PDI, whose tables are "pcid.dat".
 bool ModeloPdiDuplo(const TCatalogo& cat, int numero);
+// The model name the documents print for `modelo` (an item's Modelo) of model
+// number `numero`: both PDI models store "PDI", and the double-inlet one is
+// printed "PDIDX" so that a customer can tell them apart.
+std::string NomeModeloImpresso(const TCatalogo& cat, std::string_view modelo, int numero);
 
 struct ResultadoDimensoes {
   bool Encontrado = false;

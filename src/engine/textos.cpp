@@ -91,6 +91,10 @@ std::string TextoDistancia(double d) { return Fixo(d, d == 1.5 ? 1 : 0); }
 std::string NomeClasse(int classe) { return Entrada(kClasses, classe - 1); }
 
 std::string TextoModeloTamanho(const TItem& item) {
+  return TextoModeloTamanho(item, item.Modelo.Texto());
+}
+
+std::string TextoModeloTamanho(const TItem& item, std::string_view nome) {
   std::string tamanho;
   if (!item.TextoConfig1.Vazio())
     tamanho = item.TextoConfig1.Valor();
@@ -100,7 +104,7 @@ std::string TextoModeloTamanho(const TItem& item) {
     tamanho = Grau(item.Ponto1.Diametro, item.AnguloPas);
   else
     tamanho = Fixo(item.Ponto1.Diametro, 0);
-  return item.Modelo.Valor() + " " + tamanho;
+  return std::string(nome) + " " + tamanho;
 }
 
 std::string TextoArranjo(const TCatalogo& cat, const TItem& item) {

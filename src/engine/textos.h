@@ -23,6 +23,8 @@ std::string TextoDistancia(double d);
 std::string NomeClasse(int classe);
 
 std::string TextoModeloTamanho(const TItem& item);
+// The same with the model name `nome` (NomeModeloImpresso) in place of Modelo.
+std::string TextoModeloTamanho(const TItem& item, std::string_view nome);
 std::string TextoArranjo(const TCatalogo& cat, const TItem& item);
 std::string TextoClasse(const TItem& item);
 // Label or reference (20 characters at most); `longa` tells whether it exceeds 10.

@@ -32,9 +32,22 @@ void GravarCondicoes(const TSelecao& s, const std::vector<std::string>& linhas) 
 constexpr std::string_view kCodigoAntigo = "VPACE01040";
 constexpr std::string_view kCodigoNovo = "VAPQT02000";
 
+// The model number of a loaded item: the one stored when it names a model of the
+// item's name family (both PDI models store "PDI": the double-inlet one is known by
+// its number only), else the one found by name.
+int NumeroModeloCarregado(const std::vector<std::string>& nomes, const TItem& item) {
+  const std::string modelo = Aparar(item.Modelo.Texto());
+  const int n = item.ModeloNum;
+  if (n >= 1 && n <= static_cast<int>(nomes.size())) {
+    const std::string& nome = nomes[static_cast<std::size_t>(n - 1)];
+    if (nome == modelo || (modelo == "PDI" && nome == "PDIDX")) return n;
+  }
+  return NumeroModeloPorNome(nomes, modelo);
+}
+
 // Load-time adjustments of one item; returns true when an accessory code changed.
 bool AjustarItemCarregado(TItem& item, const AjustesCarga& ajustes) {
-  item.ModeloNum = NumeroModeloPorNome(ajustes.NomesModelos, item.Modelo.Texto());
+  item.ModeloNum = NumeroModeloCarregado(ajustes.NomesModelos, item);
   if (item.Estado == kItemValoresEditados && ajustes.ReconstruirTextosMotor) {
     item.Estado = kItemSelecionado;
     ajustes.ReconstruirTextosMotor(item);

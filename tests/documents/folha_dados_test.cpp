@@ -79,6 +79,30 @@ TEST_F(FolhaDados, RepresentanteDaListaNoCabecalho) {
       << LinhaCom(texto, "Proposta:");
 }
 
+// Both PDI models store "PDI"; the double-inlet one is printed "PDIDX" (its model
+// number tells), the single-inlet one stays "PDI".
+TEST_F(FolhaDados, PdiDuploImpressoComoPdidx) {
+  Itens(2);
+  t.P->Catalogo.Modelos[21].Nome.Definir("PDI");
+  t.P->Catalogo.Modelos[22].Nome.Definir("PDIDX");
+  for (int i = 1; i <= 2; ++i) {
+    TItem& item = t.P->Selecao.Item(i);
+    item.Modelo.Definir("PDI");
+    item.TipoPDI = true;
+    item.ModeloComp.Definir(i == 1 ? "56" : "63");
+    item.ModeloNum = i == 1 ? 23 : 22;
+  }
+  const auto entradas = ItensFolhaDados(*t.P);
+  ASSERT_TRUE(entradas.has_value());
+  ASSERT_EQ(entradas->size(), 2u);
+  EXPECT_EQ((*entradas)[0].Texto, "1 - PDIDX 56");
+  EXPECT_EQ((*entradas)[1].Texto, "2 - PDI 63");
+  const std::string texto = Gerar(false);
+  EXPECT_NE(texto.find("PDIDX 56"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("PDI 63"), std::string::npos);
+  EXPECT_EQ(texto.find("PDIDX 63"), std::string::npos);
+}
+
 TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
   Itens(1);
   const std::string texto = Gerar(false);

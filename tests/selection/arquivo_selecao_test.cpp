@@ -134,6 +134,33 @@ TEST(ArquivoSelecao, AjustesDeCarga) {
   EXPECT_EQ(std::string(bytes.begin() + codigo + 1, bytes.begin() + codigo + 11), "VAPQT02000");
 }
 
+// Both PDI models store "PDI": the double-inlet one keeps its stored number, a
+// number of another model (or none, as in older files) is found again by name.
+TEST(ArquivoSelecao, PdiDuploMantemONumeroDoModelo) {
+  PastaTemporaria pasta;
+  TSelecao s;
+  s.DefinirNumItens(4);
+  const std::vector<std::string> nomes = {"RLA", "PDI", "PDIDX", "HVB"};
+  const struct {
+    const char* Modelo;
+    int Gravado, Lido;
+  } casos[] = {{"PDI", 3, 3}, {"PDI", 2, 2}, {"PDI", 0, 2}, {"PDI", 4, 2}};
+  for (int i = 0; i < 4; ++i) {
+    s.Item(i + 1).Modelo.Definir(casos[i].Modelo);
+    s.Item(i + 1).TipoPDI = true;
+    s.Item(i + 1).ModeloNum = casos[i].Gravado;
+  }
+  s.ArquivoAtual = pasta / "pdi.slpj";
+  GravarSelecao(s, false, {});
+  TSelecao lida;
+  lida.ArquivoAtual = s.ArquivoAtual;
+  AjustesCarga a;
+  a.NomesModelos = nomes;
+  InteracaoRoteirizada ui;
+  ASSERT_EQ(LerSelecao(lida, a, ui), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lida.Item(i + 1).ModeloNum, casos[i].Lido) << i;
+}
+
 TEST(ArquivoSelecao, TextosDoMotorReconstruidosNosItensEditados) {
   PastaTemporaria pasta;
   TSelecao s;

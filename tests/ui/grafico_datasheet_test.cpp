@@ -248,8 +248,8 @@ void GraficoDatasheetTeste::folhaDeDados() {
   QCOMPARE(s.Item(1).Estado, int(kItemSelecionado));
   QCOMPARE(s.Item(2).Estado, int(kItemSelecionado));
   QVERIFY(s.Item(3).Estado != kItemSelecionado);
-  const std::string modelo1 = ModeloTamanhoFolha(s.Item(1));
-  const std::string modelo2 = ModeloTamanhoFolha(s.Item(2));
+  const std::string modelo1 = ModeloTamanhoFolha(t.p->Catalogo, s.Item(1));
+  const std::string modelo2 = ModeloTamanhoFolha(t.p->Catalogo, s.Item(2));
   QVERIFY(modelo1 != modelo2);
   // An unsaved selection writes into the program folder.
   const QString arquivo = Q(t.p->Pastas.Programa + "folha_de_dados.pdf");
