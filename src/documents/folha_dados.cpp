@@ -95,7 +95,7 @@ void EspectroSonoro(DocumentoPdf& doc, const TItem& item) {
   w.AvancarLinha(kAlturaEspectro);
   const ConjuntoRuido r = RuidoImpresso(item, Axial(item));
   for (int i = 0; i < 8; ++i)
-    w.Celula(kCelulaEspectro, kAlturaEspectro, std::to_string(r.Bandas[i]), kBordasTodas,
+    w.Celula(kCelulaEspectro, kAlturaEspectro, TextoBanda(r.Bandas[i]), kBordasTodas,
              Alinhamento::Centro, false);
   w.Celula(kCelulaEspectro, kAlturaEspectro, Fixo(r.LwTot, 0), kBordasTodas, Alinhamento::Centro,
            false);
@@ -168,7 +168,8 @@ void PdfFolhaDadosItem(DocumentoPdf& doc, int linha) {
   w.NovaLinha();
   doc.Fonte(EstiloFonte::Negrito, 8);
   w.NovaLinha();
-  w.Escrever("Espectro de potência sonora Lw (dB) - No duto de aspiração ou descarga.",
+  w.Escrever("Espectro de potência sonora Lw (dB) - No duto de aspiração ou descarga." +
+                 FonteDoEspectro(Axial(item)),
              Alinhamento::Esquerda, kBordaTexto);
   w.DefinirY(w.Y() + 2);
   EspectroSonoro(doc, item);

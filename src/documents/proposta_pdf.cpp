@@ -95,7 +95,7 @@ void PontoOperacao(std::vector<LinhaProposta>& linhas, const TSelecao& s, const 
   }
   if (o.Forma == kCompleta) {
     linhas.push_back(Separador(Tipo::Regua));
-    linhas.push_back(Titulo(kTituloPotenciaSonora));
+    linhas.push_back(Titulo(kTituloPotenciaSonora + FonteDoEspectro(true)));
     for (int j = 0; j < 9; ++j) {
       LinhaProposta l;
       l.Faixa = j % 2 == 0;
@@ -278,7 +278,7 @@ std::vector<int> LinhasPontoProposta(bool condicoesPadrao, int forma) {
 std::string ValorPotenciaSonora(const TItem& item, int j) {
   if (item.Estado != kItemSelecionado) return "";
   const ConjuntoRuido r = RuidoImpresso(item, true);
-  return j < 8 ? std::to_string(r.Bandas[j]) : Fixo(r.LwTot, 0);
+  return j < 8 ? TextoBanda(r.Bandas[j]) : Fixo(r.LwTot, 0);
 }
 
 bool ItemComPreco(const TItem& item) {

@@ -71,6 +71,12 @@ ConjuntoRuido RuidoImpresso(const TItem& item, bool conjunto) {
   return {r.Bandas, r.LwTot, r.LpDistancia};
 }
 
+std::string TextoBanda(std::int32_t db) { return db < 0 ? "<0" : std::to_string(db); }
+
+std::string FonteDoEspectro(bool conjunto) {
+  return conjunto ? " Conjunto ventilador + motor." : " Só o ventilador.";
+}
+
 std::string ValorLinhaPonto(const TItem& item, int linha, DocumentoPonto documento) {
   const TPonto& p = item.PontoFinal;
   const bool folha = documento == DocumentoPonto::FolhaDados;

@@ -29,6 +29,11 @@ struct ConjuntoRuido {
   double Lp;
 };
 ConjuntoRuido RuidoImpresso(const TItem& item, bool conjunto);
+// A printed band level: never a negative number ("<0" where the data gives less).
+std::string TextoBanda(std::int32_t db);
+// Names the sound of a printed spectrum, after its title: the fan alone, or fan and
+// motor together.
+std::string FonteDoEspectro(bool conjunto);
 
 inline constexpr const char* kNotaCampoLivre = "¹Considerado campo livre sobre plano refletivo.";
 

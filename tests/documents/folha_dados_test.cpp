@@ -103,6 +103,20 @@ TEST_F(FolhaDados, PdiDuploImpressoComoPdidx) {
   EXPECT_EQ(texto.find("PDIDX 63"), std::string::npos);
 }
 
+// A centrifugal's datasheet prints the fan-only spectrum and says so; a band below
+// 0 dB is never printed as a negative number.
+TEST_F(FolhaDados, EspectroDoVentiladorSemBandaNegativa) {
+  Itens(1);
+  t.P->Selecao.Item(1).PontoFinal.Ruido.Bandas[7] = -3;
+  const std::string texto = Gerar(false);
+  EXPECT_NE(texto.find("No duto de aspiração ou descarga. Só o ventilador."),
+            std::string::npos)
+      << texto;
+  const std::string linha = LinhaCom(texto, "80");
+  EXPECT_NE(linha.find("<0"), std::string::npos) << linha;
+  EXPECT_EQ(texto.find("-3 "), std::string::npos);
+}
+
 TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
   Itens(1);
   const std::string texto = Gerar(false);

@@ -78,9 +78,22 @@ TEST_F(Proposta, ColunasDoPontoDeOperacaoEUnidades) {
   EXPECT_NE(LinhaCom(texto, "Densidade do fluido").find("1.146"), std::string::npos);
   EXPECT_EQ(LinhaCom(texto, "Densidade do fluido").find('*'), std::string::npos);
   EXPECT_EQ(texto.find("Pressão estática std"), std::string::npos);  // standard rows off
-  EXPECT_NE(texto.find("Potência sonora Lw (dB)"), std::string::npos);
+  // The proposal's spectrum is the fan's and motor's together, and says so.
+  EXPECT_NE(texto.find("Potência sonora Lw (dB) - No duto de aspiração ou descarga. Conjunto "
+                       "ventilador + motor."),
+            std::string::npos);
   EXPECT_NE(LinhaCom(texto, "Lw Tot").find("98"), std::string::npos);
   EXPECT_NE(LinhaCom(texto, "63 Hz").find("70"), std::string::npos);
+}
+
+// A band level below 0 dB is never printed as a negative number.
+TEST_F(Proposta, BandaNegativaNaoImpressa) {
+  Itens(1);
+  t.P->Selecao.Item(1).PontoFinal.Ruido.BandasConjunto[7] = -12;
+  const std::string texto = Gerar({});
+  const std::string linha = LinhaCom(texto, "8 kHz");
+  EXPECT_NE(linha.find("<0"), std::string::npos) << linha;
+  EXPECT_EQ(linha.find("-12"), std::string::npos) << linha;
 }
 
 TEST_F(Proposta, FormasResumoECompletaSemDb) {
