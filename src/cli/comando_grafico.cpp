@@ -3,9 +3,11 @@
 // duty the chart of the chosen candidate with its operating point, as the selection
 // stage and the datasheet draw it.
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@
 #include "engine/catalogo.h"
 #include "engine/grafico_tabelas.h"
 #include "engine/ruido.h"
+#include "selection/erros.h"
+#include "selection/gravacao_segura.h"
 #include "selection/pastas.h"
 
 namespace selecao::cli {
@@ -128,10 +132,27 @@ int IndiceTamanho(const TCatalogo& cat, bool pdi, int tamanho, const std::string
   return 0;
 }
 
+// The PNG is encoded in memory and written through the safe replacement: a failed
+// write leaves the previous picture whole.
 bool Gravar(const QImage& imagem, const QString& arquivo) {
-  if (imagem.save(arquivo, "PNG")) return true;
-  Erro("não foi possível gravar " + arquivo);
-  return false;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!imagem.save(&buffer, "PNG")) {
+    Erro("não foi possível gravar " + arquivo);
+    return false;
+  }
+  const std::string destino = arquivo.toStdString();
+  std::error_code ignorado;
+  const bool existia = std::filesystem::exists(destino, ignorado);
+  try {
+    GravarArquivoSeguro(destino, std::string_view(png.constData(), png.size()));
+  } catch (const ErroEntradaSaida& e) {
+    Erro(QString::fromStdString(e.what()) +
+         (existia ? ". " + QString::fromUtf8(kArquivoAnteriorMantido) : QString()));
+    return false;
+  }
+  return true;
 }
 
 // The catalogue sheet's chart of an axial size.

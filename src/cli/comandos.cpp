@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <iterator>
 
+#include "cli/console.h"
+#include "configuration/banco_acessorios.h"
+#include "engine/arquivo_catalogo.h"
+#include "engine/grafico_tabelas.h"
+#include "selection/erros.h"
+
 namespace selecao::cli {
 
 namespace {
@@ -23,6 +29,24 @@ const Comando kComandos[] = {
     {"selecionar", "seleciona ventiladores para um ponto de trabalho", ComandoSelecionar},
 };
 
+// The program's expected errors (a file that cannot be read or written, a damaged
+// catalogue, chart tables or accessory database) end the command with their
+// message and exit code 1; no command aborts on them.
+int ExecutarComando(const Comando& c, const QStringList& argumentos) {
+  try {
+    return c.Executar(argumentos);
+  } catch (const ErroEntradaSaida& e) {
+    Erro(QString::fromStdString(e.what()));
+  } catch (const ErroCatalogo& e) {
+    Erro(QString::fromStdString(e.what()));
+  } catch (const ErroGrafico& e) {
+    Erro(QString::fromStdString(e.what()));
+  } catch (const ErroBancoAcessorios& e) {
+    Erro(QString::fromStdString(e.what()));
+  }
+  return 1;
+}
+
 void MostrarUso() {
   std::fprintf(stderr, "uso: selecao-cli COMANDO [opções]\n\ncomandos:\n");
   for (const auto& c : kComandos) std::fprintf(stderr, "  %-14s %s\n", c.Nome, c.Resumo);
@@ -38,7 +62,7 @@ int Executar(const QStringList& argumentos) {
   }
   const QString nome = argumentos.at(1);
   for (const auto& c : kComandos)
-    if (nome == QString::fromUtf8(c.Nome)) return c.Executar(argumentos);
+    if (nome == QString::fromUtf8(c.Nome)) return ExecutarComando(c, argumentos);
   std::fprintf(stderr, "comando desconhecido: %s\n\n", nome.toUtf8().constData());
   MostrarUso();
   return 2;

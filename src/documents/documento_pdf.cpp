@@ -9,6 +9,7 @@
 #include "engine/formatacao.h"
 #include "engine/textos.h"
 #include "selection/erros.h"
+#include "selection/gravacao_segura.h"
 #include "selection/texto_fixo.h"
 
 namespace selecao {
@@ -91,14 +92,14 @@ ResultadoGravacao DocumentoPdf::PdfGravarEAbrir() {
     pdf_->Gravar(ArquivoPdf);
   } catch (const ErroEntradaSaida& e) {
     pdf_.reset();
-    p_.Ui.Mensagem(kTituloPrograma, MensagemFalhaGravacao(ArquivoPdf, e.what()));
+    p_.Ui.Mensagem(kTituloPrograma, MensagemFalhaGravacao(ArquivoPdf, e));
     return ResultadoGravacao::FalhaGravacao;
   }
   pdf_.reset();
   if (!AbrirAoGravar) return ResultadoGravacao::Gravado;
   if (!AbrirComVisualizador(ArquivoPdf)) {
     p_.Ui.Status(ArquivoPdf);
-    p_.Ui.Mensagem(kTituloPrograma, "Erro na abertura de\r\n" + ArquivoPdf);
+    p_.Ui.Erro("Erro na abertura de\r\n" + ArquivoPdf);
     return ResultadoGravacao::FalhaAbertura;
   }
   return ResultadoGravacao::Aberto;
@@ -204,13 +205,23 @@ std::string TextoData(TDataHora data) {
   return texto;
 }
 
-std::string MensagemFalhaGravacao(const std::string& arquivo, const std::string& motivo) {
-  // An existing file that cannot be replaced is held or protected by someone else;
-  // otherwise the folder refused the new file.
-  if (std::filesystem::exists(arquivo))
+std::string MensagemFalhaGravacao(const std::string& arquivo, const ErroEntradaSaida& erro) {
+  const std::string motivo = erro.what();
+  std::error_code ignorado;
+  if (!std::filesystem::exists(arquivo, ignorado))
+    return "Não foi possível gravar o arquivo: " + arquivo + "\r\n" + motivo;
+  // The old file stays whole whatever the cause; only a refusal to replace it is
+  // another program holding it open.
+  const std::error_code causa = erro.Causa();
+  const bool emUso = causa == std::errc::permission_denied ||
+                     causa == std::errc::device_or_resource_busy ||
+                     causa == std::errc::text_file_busy;
+  if (emUso)
     return "Arquivo: " + arquivo +
-           " aberto no modo exclusivo por outro programa. Favor fechar arquivo.";
-  return "Não foi possível gravar o arquivo: " + arquivo + "\r\n" + motivo;
+           " aberto no modo exclusivo por outro programa. Favor fechar arquivo.\r\n" +
+           kArquivoAnteriorMantido;
+  return "Não foi possível substituir o arquivo: " + arquivo + "\r\n" + motivo + "\r\n" +
+         kArquivoAnteriorMantido;
 }
 
 }  // namespace selecao

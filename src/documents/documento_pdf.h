@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/escritor_pdf.h"
+#include "selection/erros.h"
 #include "selection/programa.h"
 
 namespace selecao {
@@ -87,6 +88,6 @@ std::vector<std::pair<std::string, std::string>> LinhasBlocoProposta(const TCabe
 // Date as "dd/mm/yyyy".
 std::string TextoData(TDataHora data);
 // Message shown when a document cannot be written (`motivo`: the system's reason).
-std::string MensagemFalhaGravacao(const std::string& arquivo, const std::string& motivo);
+std::string MensagemFalhaGravacao(const std::string& arquivo, const ErroEntradaSaida& erro);
 
 }  // namespace selecao

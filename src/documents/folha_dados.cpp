@@ -117,7 +117,7 @@ std::optional<std::vector<EntradaFolhaDados>> ItensFolhaDados(Programa& p) {
     p.Ui.Mensagem(kTituloPrograma, kSemItensCalculados);
     return std::nullopt;
   }
-  if (omitido && !p.Ui.Pergunta(kTituloPrograma, kItensNaoCalculados)) return std::nullopt;
+  if (omitido && !p.Ui.Pergunta(kTituloConfirmacao, kItensNaoCalculados)) return std::nullopt;
   return entradas;
 }
 

@@ -106,7 +106,8 @@ void GravarPngRapido(const QImage& rgb, const std::string& arquivo) {
   Bloco(png, "IDAT", qCompress(linhas, 1).mid(4));
   Bloco(png, "IEND", QByteArray());
   QFile f(QString::fromStdString(arquivo));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(png) != png.size())
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(png) != png.size() ||
+      !f.flush())
     throw ErroEntradaSaida("Não foi possível gravar " + arquivo);
 }
 
@@ -152,9 +153,9 @@ void DesenharGraficoItem(Programa& p, int linha, int numero) {
     p.Ui.Status(e.what());
   } catch (const ErroGrafico& e) {
     p.Ui.Status(e.what());
-  } catch (const ErroEntradaSaida& e) {
-    p.Ui.Status(e.what());
   }
+  // A chart that cannot be written (ErroEntradaSaida) fails the document: a datasheet
+  // is never written without its charts.
 }
 
 bool DesenharGraficoFolhaCatalogo(Programa& p, const FolhaCatalogo& f) {

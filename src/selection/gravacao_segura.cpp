@@ -21,16 +21,19 @@ std::string NomeTemporario(const std::string& arquivo) {
   return arquivo + ".tmp" + std::to_string(aleatorio() % 1000000u);
 }
 
-[[noreturn]] void Falhar(const std::string& arquivo, const std::string& motivo) {
-  throw ErroEntradaSaida("Não foi possível gravar o arquivo " + arquivo + ": " + motivo);
+[[noreturn]] void Falhar(const std::string& arquivo, std::error_code causa) {
+  throw ErroEntradaSaida("Não foi possível gravar o arquivo " + arquivo + ": " + causa.message(),
+                         causa);
 }
+
+std::error_code CodigoErrno(int e) { return {e, std::generic_category()}; }
 
 }  // namespace
 
 void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo) {
   const std::string temporario = NomeTemporario(arquivo);
   std::FILE* f = std::fopen(temporario.c_str(), "wb");
-  if (f == nullptr) Falhar(arquivo, std::strerror(errno));
+  if (f == nullptr) Falhar(arquivo, CodigoErrno(errno));
   const bool gravou = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
   const int erroGravacao = errno;
   const bool noDisco = gravou && ForcarParaDisco(f);
@@ -38,13 +41,13 @@ void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo) 
   std::error_code erro;
   if (!gravou || !noDisco || !fechou) {
     fs::remove(temporario, erro);
-    Falhar(arquivo, std::strerror(gravou ? errno : erroGravacao));
+    Falhar(arquivo, CodigoErrno(gravou ? errno : erroGravacao));
   }
   fs::rename(temporario, arquivo, erro);
   if (erro) {
     std::error_code ignorado;
     fs::remove(temporario, ignorado);
-    Falhar(arquivo, erro.message());
+    Falhar(arquivo, erro);
   }
 }
 

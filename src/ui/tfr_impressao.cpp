@@ -10,6 +10,7 @@
 #include "configuration/banco_acessorios.h"
 #include "configuration/fonte_acessorios_pedido.h"
 #include "documents/visualizacao_proposta.h"
+#include "selection/erros.h"
 #include "shell/bancos_locais.h"
 #include "ui/tf_principal.h"
 #include "ui/tfdtitens.h"
@@ -130,6 +131,9 @@ void TfrImpressao::btImprimeClick() {
   try {
     GerarProposta(doc, opcoes_, &*fonte);
   } catch (const ErroBancoAcessorios& e) {
+    p_.Ui.Mensagem(kTituloPrograma, e.what());
+  } catch (const ErroEntradaSaida& e) {
+    // A picture or file the document needs could not be read: nothing was written.
     p_.Ui.Mensagem(kTituloPrograma, e.what());
   }
 }

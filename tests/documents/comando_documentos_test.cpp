@@ -1,6 +1,7 @@
 // selecao-cli folha-dados and proposta on a selection file written here.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,48 @@ class ComandoDocumentos : public ::testing::Test {
                            argumentos + " --pasta '" + t.Pasta.Caminho() + "' --nao-abrir");
   }
 };
+
+bool SaiuCom(int status, int codigo) { return WIFEXITED(status) && WEXITSTATUS(status) == codigo; }
+
+// A damaged picture (the logo cut short) ends the document commands with the file's
+// name: exit 1, no PDF, no abort.
+TEST_F(ComandoDocumentos, ImagemDanificadaFalhaSemGravar) {
+  const std::string logo = t.Pasta / "doc/brisatech.png";
+  const auto bytes = LerBytes(logo);
+  GravarBytes(logo, {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)});
+  for (const std::string comando : {"proposta", "folha-dados"}) {
+    const std::string pdf = t.Pasta / (comando + ".pdf");
+    const auto [saida, status] = Cli(comando + " '" + slpj + "' -o '" + pdf + "'");
+    EXPECT_TRUE(SaiuCom(status, 1)) << comando << ": " << status << "\n" << saida;
+    EXPECT_NE(saida.find("Não foi possível ler a imagem " + logo), std::string::npos) << saida;
+    EXPECT_FALSE(fs::exists(pdf)) << comando;
+  }
+}
+
+// Charts that cannot be written (a file where the temp folder should be) fail the
+// datasheet with a message: no PDF without its charts.
+TEST_F(ComandoDocumentos, GraficosQueNaoPodemSerGravadosFalham) {
+  // A selection whose item carries a catalogue fan, so that its page has a chart.
+  const std::string real = t.Pasta / "sel/real.slpj";
+  std::ofstream(t.Pasta / "sel/real.json")
+      << R"({"cabecalho": {"Obra": "X"}, "itens": [{"Vazao": 10000, "PressaoEstatica": 50}]})";
+  ASSERT_EQ(
+      ExecutarComando(std::string(SELECAO_CLI) + " nova --entrada '" + (t.Pasta / "sel/real.json") +
+                      "' -o '" + real + "' --pasta '" + t.Pasta.Caminho() + "'")
+          .second,
+      0);
+  const auto [s1, c1] = ExecutarComando(std::string("QT_QPA_PLATFORM=offscreen ") + SELECAO_CLI +
+                                        " selecionar --arquivo '" + real + "' --item 1 --modelo " +
+                                        "RLS --pasta '" + t.Pasta.Caminho() + "'");
+  ASSERT_EQ(c1, 0) << s1;
+  fs::remove_all(t.Pasta / "temp");
+  std::ofstream(t.Pasta / "temp") << "x";
+  const std::string pdf = t.Pasta / "fd.pdf";
+  const auto [saida, status] = Cli("folha-dados '" + real + "' -o '" + pdf + "'");
+  EXPECT_TRUE(SaiuCom(status, 1)) << status << "\n" << saida;
+  EXPECT_NE(saida.find("Não foi possível gravar"), std::string::npos) << saida;
+  EXPECT_FALSE(fs::exists(pdf));
+}
 
 TEST_F(ComandoDocumentos, PropostaDeSeteItensEmDuasPaginas) {
   const auto [saida, codigo] = Cli("proposta '" + slpj + "' --precos");

@@ -109,8 +109,7 @@ TEST_F(FolhaDados, EspectroDoVentiladorSemBandaNegativa) {
   Itens(1);
   t.P->Selecao.Item(1).PontoFinal.Ruido.Bandas[7] = -3;
   const std::string texto = Gerar(false);
-  EXPECT_NE(texto.find("No duto de aspiração ou descarga. Só o ventilador."),
-            std::string::npos)
+  EXPECT_NE(texto.find("No duto de aspiração ou descarga. Só o ventilador."), std::string::npos)
       << texto;
   const std::string linha = LinhaCom(texto, "80");
   EXPECT_NE(linha.find("<0"), std::string::npos) << linha;
@@ -243,9 +242,16 @@ TEST(GravarFolhaDados, PastaQueNaoAceitaOArquivoAvisaENadaSePerde) {
   outro.AbrirAoGravar = false;
   outro.ArquivoPdf = t.Pasta / "ocupado.pdf";
   EXPECT_EQ(GerarFolhaDados(outro, itens, false, nullptr), ResultadoGravacao::FalhaGravacao);
-  EXPECT_EQ(t.Ui.Mensagens().back(),
-            "Arquivo: " + outro.ArquivoPdf +
-                " aberto no modo exclusivo por outro programa. Favor fechar arquivo.");
+  // The real cause is given (a folder stands where the file is), and that the old
+  // file was kept; the "exclusive mode" text is for a file another program holds.
+  const std::string mensagem = t.Ui.Mensagens().back();
+  EXPECT_EQ(mensagem.rfind("Não foi possível substituir o arquivo: " + outro.ArquivoPdf, 0), 0u)
+      << mensagem;
+  EXPECT_NE(mensagem.find(std::make_error_code(std::errc::is_a_directory).message()),
+            std::string::npos)
+      << mensagem;
+  EXPECT_NE(mensagem.find("O arquivo anterior foi mantido."), std::string::npos);
+  EXPECT_EQ(mensagem.find("modo exclusivo"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(t.Pasta / "ocupado.pdf/dentro"));
 }
 

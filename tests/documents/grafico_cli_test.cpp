@@ -40,6 +40,22 @@ TEST(GraficoCli, DesenhaCadaFormaNoTamanhoPedido) {
   }
 }
 
+// A write that fails part way (the file-size limit stands in for a full disk) leaves
+// the previous picture whole and says so.
+TEST(GraficoCli, FalhaNaGravacaoMantemOPngAnterior) {
+  teste::PastaTemporaria pasta;
+  const std::string arquivo = pasta / "g.png";
+  const std::string pedido = "--modelo RLS --tamanho 630 -o '" + arquivo + "'";
+  ASSERT_EQ(teste::ExecutarComando(Cli(pedido)).second, 0);
+  const auto antes = teste::LerBytes(arquivo);
+  ASSERT_GT(antes.size(), 8192u);
+  const auto [texto, status] = teste::ExecutarComando("bash -c \"trap '' XFSZ; ulimit -f 4; " +
+                                                      Cli(pedido + " --largura 1300") + "\"");
+  EXPECT_NE(status, 0) << texto;
+  EXPECT_NE(texto.find("O arquivo anterior foi mantido."), std::string::npos) << texto;
+  EXPECT_EQ(teste::LerBytes(arquivo), antes);
+}
+
 TEST(GraficoCli, RecusaEntradasInvalidas) {
   teste::PastaTemporaria pasta;
   const std::string saida = " -o '" + (pasta / "x.png") + "'";
@@ -68,7 +84,8 @@ TEST(GraficoCli, AceitaAsOpcoesDePontoDoSelecionar) {
   int n = 0;
   for (const char* c : bons) {
     const std::string arquivo = pasta / ("p" + std::to_string(n++) + ".png");
-    const auto [saida, status] = teste::ExecutarComando(Cli(std::string(c) + " -o '" + arquivo + "'"));
+    const auto [saida, status] =
+        teste::ExecutarComando(Cli(std::string(c) + " -o '" + arquivo + "'"));
     EXPECT_EQ(status, 0) << c << "\n" << saida;
     EXPECT_EQ(QImage(QString::fromStdString(arquivo)).size(), QSize(1000, 1000)) << c;
   }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTimer>
+#include <cmath>
 #include <filesystem>
 
 #include "apoio_ui.h"
@@ -196,7 +197,8 @@ void GraficoDatasheetTeste::paginaDoGrafico() {
       {8, Fixo(p1.Rotacao, 0) + " / " + Inteiro(nova)},
       {13, Fixo(p1.PTot20, 1)},
       {16, Fixo(p1.PotOp, 1) + " / " + Fixo(p2.PotOp, 1)},
-      {17, Fixo(cand.Pot20C, 1) + " / " + Fixo(cand.Pot20C, 1)},
+      // The power at 20 °C at the new speed follows the fan laws (speed cubed).
+      {17, Fixo(cand.Pot20C, 1) + " / " + Fixo(cand.Pot20C * std::pow(nova / p1.Rotacao, 3), 1)},
       {21, DescricaoMotor(cand)},
       {22, Fixo(p1.Ruido.LpDistancia, 1) + " / " + Fixo(p2.Ruido.LpDistancia, 1)},
   };
@@ -274,6 +276,8 @@ void GraficoDatasheetTeste::folhaDeDados() {
                                 Q("2 - RLS  " + Fixo(s.Item(2).Ponto1.Diametro, 0))}));
   // The uncalculated item 3 was left out after the question.
   QVERIFY(t.Mostrou("Itens não calculados não serão mostrados. Continuar?"));
+  QCOMPARE(t.TituloDe("Itens não calculados não serão mostrados. Continuar?"),
+           std::string(kTituloConfirmacao));
   QCOMPARE(t.ui.Mostrados.size(), std::size_t(1));
   QVERIFY(!QFile::exists(arquivo));
 

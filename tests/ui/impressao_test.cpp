@@ -11,6 +11,7 @@
 #include "configuration/configuracao_itens.h"
 #include "selection/grade_itens.h"
 #include "shell/bancos_locais.h"
+#include "support/pasta_temporaria.h"
 #include "ui/tf_arranjos.h"
 #include "ui/tfr_cliente.h"
 #include "ui/tfr_impressao.h"
@@ -54,6 +55,7 @@ class ImpressaoTeste : public QObject {
  private slots:
   void visualizacaoEImpressao();
   void editarSelecaoFechada();
+  void logoDanificadoNaoEncerraOPrograma();
 };
 
 void ImpressaoTeste::visualizacaoEImpressao() {
@@ -169,6 +171,34 @@ void ImpressaoTeste::editarSelecaoFechada() {
   QCOMPARE(chamadas, 1);
   QVERIFY(t.p->Selecao.Alterado);
   QVERIFY(j.btBCGravar->isEnabled());
+}
+
+// A damaged picture the proposal needs (the logo cut short) is reported by name;
+// nothing is written, the program and the unsaved edits stay.
+void ImpressaoTeste::logoDanificadoNaoEncerraOPrograma() {
+  JanelaTeste t;
+  QVERIFY(SelecaoComDoisVentiladores(t));
+  auto& j = *t.janela;
+  QTest::mouseClick(j.btBCGravar, Qt::LeftButton);
+  QVERIFY(!t.p->Selecao.ArquivoAtual.empty());
+  QTest::mouseClick(j.btBCDados, Qt::LeftButton);
+  t.Digitar(1, kColRef, "EDITADO");
+  QVERIFY(t.p->Selecao.Alterado);
+  const std::string logo = t.p->Pastas.Doc() + "brisatech.png";
+  const auto bytes = teste::LerBytes(logo);
+  teste::GravarBytes(logo, {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)});
+  j.mnuProposta->trigger();
+  auto* f = j.findChild<ui::TfrImpressao*>();
+  QVERIFY(f);
+  t.ui.Mostrados.clear();
+  QTest::mouseClick(f->btImprime, Qt::LeftButton);
+  QVERIFY(t.Mostrou("Não foi possível ler a imagem " + logo));
+  const std::filesystem::path pdf =
+      std::filesystem::path(t.p->Selecao.ArquivoAtual).parent_path() / "proposta.pdf";
+  QVERIFY(!std::filesystem::exists(pdf));
+  QVERIFY(j.isVisible());
+  QVERIFY(t.p->Selecao.Alterado);
+  QCOMPARE(QString::fromStdString(t.p->Selecao.Item(1).Ref.Valor()), QString("EDITADO"));
 }
 
 QTEST_MAIN(ImpressaoTeste)
