@@ -193,6 +193,10 @@ EscritorPdf::~EscritorPdf() {
 }
 
 void EscritorPdf::DefinirInformacoes(const InformacoesPdf& info) {
+  // With a current encoder libharu writes each text as UTF-16BE with a byte-order
+  // mark (<FEFF…>), mapped from WinAnsi: readers would take bare WinAnsi bytes as
+  // PDFDocEncoding, where quotes, dashes and "€" are other characters.
+  HPDF_SetCurrentEncoder(e_->doc, "WinAnsiEncoding");
   HPDF_SetInfoAttr(e_->doc, HPDF_INFO_TITLE, Utf8ParaWinAnsi(info.Titulo).c_str());
   HPDF_SetInfoAttr(e_->doc, HPDF_INFO_SUBJECT, Utf8ParaWinAnsi(info.Assunto).c_str());
   HPDF_SetInfoAttr(e_->doc, HPDF_INFO_AUTHOR, Utf8ParaWinAnsi(info.Autor).c_str());

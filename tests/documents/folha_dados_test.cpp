@@ -116,6 +116,16 @@ TEST_F(FolhaDados, EspectroDoVentiladorSemBandaNegativa) {
   EXPECT_EQ(texto.find("-3 "), std::string::npos);
 }
 
+// The document information is read back as written, typographic quotes, dash and
+// "€" included (UTF-16BE, not bytes a reader takes as PDFDocEncoding).
+TEST_F(FolhaDados, InformacoesDoDocumentoEmUnicode) {
+  Itens(1);
+  DefinirNomeCliente(t.P->Selecao.Cabecalho, "Indústria “Ação” – Ltda €");
+  Gerar(false);
+  const std::string info = InfoPdf(arquivo);
+  EXPECT_NE(info.find("Indústria “Ação” – Ltda €"), std::string::npos) << info;
+}
+
 TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
   Itens(1);
   const std::string texto = Gerar(false);
