@@ -200,7 +200,8 @@ std::string NomeArquivoCatalogo(Programa& p) {
 
 DesenhosDimensoes DesenhosCatalogo(const TModelo& modelo) {
   const std::string nome = modelo.Nome.Valor();
-  if (nome == "HVB" || nome == "TCA" || nome == "TCL") return {"", "DA.png"};
+  // The axial families (HVM as HVB) have the axial drawing: no volute, no A × B flange.
+  if (nome == "HVB" || nome == "HVM" || nome == "TCA" || nome == "TCL") return {"", "DA.png"};
   if (nome == "PLL" || nome == "PAF") return {"", "DPF.png"};
   const std::string final = modelo.MarcaCatalogo76 != 0 ? "D.png" : "S.png";
   return {"AB" + final, "D" + final};

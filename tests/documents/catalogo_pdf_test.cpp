@@ -96,6 +96,16 @@ TEST_F(CatalogoPdf, SemSaidaRetangularSoADoDiametro) {
       "");
 }
 
+// Both adjustable-blade axial families get the axial drawing alone.
+TEST_F(CatalogoPdf, AxiaisComODesenhoAxial) {
+  for (const char* nome : {"HVB", "HVM"}) {
+    const DesenhosDimensoes d =
+        DesenhosCatalogo(t.P->Catalogo.Modelos[static_cast<std::size_t>(Modelo(nome) - 1)]);
+    EXPECT_EQ(d.Primeiro, "") << nome;
+    EXPECT_EQ(d.Segundo, "DA.png") << nome;
+  }
+}
+
 TEST_F(CatalogoPdf, HvbSoTamanhosDe900EmDianteELimiteDeVelocidade) {
   FolhaCatalogo f;
   const auto tamanhos = EscolherModeloCatalogo(t.P->Catalogo, f, Modelo("HVB"));
