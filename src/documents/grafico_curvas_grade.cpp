@@ -30,6 +30,14 @@ bool AlcancaDecada(const TextoGrafico& texto, double bordaDireita, double d, dou
   return bordaDireita >= xDecada - texto.Largura(TextoInteiro(d)) / 2;
 }
 
+// A flow label centred on x is written whole inside the picture, with a 2-pixel
+// margin for the glyphs' anti-aliased edges, or not at all: cut at the edge,
+// "30000" would read "3000".
+bool CabeNaLargura(int largura, double x, double meia) {
+  constexpr double kMargem = 2;
+  return x - meia >= kMargem && x + meia + kMargem <= largura;
+}
+
 }  // namespace
 
 void DesenhoCurvas::MolduraEGrades() {
@@ -144,7 +152,7 @@ void DesenhoCurvas::GradeVazao() {
         const double decada = passo * 10;
         const bool livre = x - meia - LC_ > bordaRotulo &&
                            !AlcancaDecada(texto, x + meia + LC_, decada, X(decada), R_);
-        if (PotenciaDeDez(v) || livre) {
+        if ((PotenciaDeDez(v) || livre) && CabeNaLargura(imagem_.width(), x, meia)) {
           texto.Escrever(x, B_ + marca_, r, Qt::black, Alinhamento::Centro);
           bordaRotulo = x + meia + LC_;
         }
@@ -207,7 +215,7 @@ void DesenhoCurvas::SubdivisoesVazao(QPainter& pintor, TextoGrafico& texto, doub
     if (!rotulos || e_.Compacto) continue;
     const QString r = TextoInteiro(v);
     const double meia = texto.Largura(r) / 2;
-    if (x - meia - LC_ <= borda) continue;
+    if (x - meia - LC_ <= borda || !CabeNaLargura(imagem_.width(), x, meia)) continue;
     if (PotenciaDeDez(hi) && AlcancaDecada(texto, x + meia + LC_, hi, X(hi), R_)) continue;
     const QColor cor = (n == 4 && k == 4) ? cores_.OperacaoLenta : QColor(Qt::black);
     texto.Escrever(x, B_ + AC_ / 3, r, cor, Alinhamento::Centro);

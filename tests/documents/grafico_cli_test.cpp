@@ -56,6 +56,32 @@ TEST(GraficoCli, FalhaNaGravacaoMantemOPngAnterior) {
   EXPECT_EQ(teste::LerBytes(arquivo), antes);
 }
 
+// Flow labels are whole inside the picture or left out: no dark pixel touches the
+// right edge in the band of the flow labels (a cut "30000" reads "3000").
+TEST(GraficoCli, RotulosDeVazaoInteirosNaBorda) {
+  teste::GarantirAplicacaoGui();
+  teste::PastaTemporaria pasta;
+  const char* casos[] = {"--modelo RLS --tamanho 560 --vazao 10000 --pressao 50",
+                         "--modelo HVB --tamanho 1000 --vazao 80000 --pressao 40",
+                         "--modelo AFS --tamanho 500 --vazao 12000 --pressao 60"};
+  int n = 0;
+  for (const char* c : casos)
+    for (const int largura : {401, 520, 640, 900}) {
+      const std::string arquivo = pasta / ("r" + std::to_string(n++) + ".png");
+      const std::string pedido = std::string(c) + " --largura " + std::to_string(largura) +
+                                 " --altura " + std::to_string(largura * 9 / 10) + " -o '" +
+                                 arquivo + "'";
+      ASSERT_EQ(teste::ExecutarComando(Cli(pedido)).second, 0) << pedido;
+      const QImage im =
+          QImage(QString::fromStdString(arquivo)).convertToFormat(QImage::Format_RGB32);
+      int escuros = 0;
+      for (int y = im.height() * 85 / 100; y < im.height(); ++y)
+        for (int x = im.width() - 2; x < im.width(); ++x)
+          if (qGray(im.pixel(x, y)) < 128) ++escuros;
+      EXPECT_EQ(escuros, 0) << pedido;
+    }
+}
+
 TEST(GraficoCli, RecusaEntradasInvalidas) {
   teste::PastaTemporaria pasta;
   const std::string saida = " -o '" + (pasta / "x.png") + "'";
