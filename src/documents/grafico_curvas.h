@@ -19,12 +19,13 @@ enum class QualPonto { Operacao, Segundo };
 
 // What the last drawing did, for the callers and the tests.
 struct ResumoGrafico {
-  QRect Plot;                      // plot rectangle after the margins
-  int AlturaFonte = 0;             // pixels
-  int LarguraMoldura = 0;          // frame width
-  bool MarcaDagua = false;         // the maker's name behind the plot
-  bool CurvaOperacao = false;      // operating curve drawn
-  std::vector<QPoint> Marcadores;  // centres of the point markers
+  QRect Plot;                       // plot rectangle after the margins
+  int AlturaFonte = 0;              // pixels
+  int LarguraMoldura = 0;           // frame width
+  bool MarcaDagua = false;          // the maker's name behind the plot
+  bool CurvaOperacao = false;       // operating curve drawn
+  std::vector<QPoint> Marcadores;   // centres of the point markers
+  std::vector<QRect> RotulosRuido;  // boxes of the iso-noise lines' dB labels
 };
 
 class GraficoDesempenho {

@@ -66,6 +66,7 @@ class DesenhoCurvas {
   void LinhaIso(const double vazao[], const double pressao[], const QColor& cor, int minimo,
                 bool potencia, double nivel);
   void Legendas();
+  void RotuloLinhaRuido(const QPolygonF& linha, const QString& rotulo, const QColor& cor);
   void EscalasSecundarias();
   void EscalaSecundaria(int y0, const QString& titulo, double lo, double hi);
   void Marcadores();

@@ -154,15 +154,31 @@ void DesenhoCurvas::LinhaIso(const double vazao[], const double pressao[], const
   desenhar(potencia ? minimo : 2);
   const QString rotulo = QString::fromStdString(TextoNumero(static_cast<float>(nivel)));
   if (!potencia) {
-    if (segmento.size() < 5) return;
-    const double x = segmento.back().x() + LC_;
-    if (x < Ponto(19, 1).x())
-      texto_.EscreverComHalo(x, segmento.back().y() - AC_ / 2, rotulo, cor, cores_.Halo);
+    if (segmento.size() >= 5) RotuloLinhaRuido(segmento, rotulo, cor);
     return;
   }
   if (desenhada && primeiro.x() < Ponto(1, UltimaRotacaoRendimento()).x())
     texto_.Escrever(primeiro.x() - 8, primeiro.y() - AC_ / 2, rotulo, cores_.OperacaoLenta,
                     Alinhamento::Direita);
+}
+
+// The dB label goes by the line's last point inside the plot: right of it when it
+// fits there, else left of it. (Each line ends at the last position of the fan map,
+// so a label kept to the left of that position was never drawn.)
+void DesenhoCurvas::RotuloLinhaRuido(const QPolygonF& linha, const QString& rotulo,
+                                     const QColor& cor) {
+  const double largura = texto_.Largura(rotulo);
+  for (auto i = linha.size() - 1; i >= 0; --i) {
+    const QPointF p = linha[i];
+    if (p.x() < L_ || p.x() > R_ || p.y() < T_ + AC_ || p.y() > B_ - AC_) continue;
+    double x = p.x() + LC_;
+    if (x + largura > R_) x = p.x() - LC_ - largura;
+    if (x < L_) continue;
+    const double y = p.y() - AC_ / 2;
+    texto_.EscreverComHalo(x, y, rotulo, cor, cores_.Halo);
+    resumo_.RotulosRuido.push_back(QRectF(x, y, largura, AC_).toRect());
+    return;
+  }
 }
 
 void DesenhoCurvas::Legendas() {

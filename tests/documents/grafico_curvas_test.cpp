@@ -152,6 +152,36 @@ TEST(GraficoCurvas, RotulosDosEixosNaoSeSobrepoem) {
   }
 }
 
+// Every iso-noise line in the plot carries its dB value: the label lies inside the
+// plot, apart from the others, and is drawn in the line's colour.
+TEST(GraficoCurvas, LinhasIsoRuidoComRotulo) {
+  Grafico g(1200, true);
+  int linhas = 0;
+  for (int k = 1; k <= kLinhasIsoPotencia; ++k)
+    if (g.T.IsoRuidoVazao[0][k] != 0) ++linhas;
+  ASSERT_GT(linhas, 0);
+  // Iso-lines are drawn on the catalogue sheet's (compact) chart.
+  const QImage im = g.Desenhar(800, 900, true).convertToFormat(QImage::Format_RGB32);
+  const ResumoGrafico& r = g.G.Resumo();
+  ASSERT_FALSE(r.RotulosRuido.empty());
+  const QColor azul = IniciarCoresGrafico().LinhaRuido;
+  for (std::size_t i = 0; i < r.RotulosRuido.size(); ++i) {
+    const QRect& caixa = r.RotulosRuido[i];
+    EXPECT_TRUE(r.Plot.contains(caixa)) << i;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(caixa.intersects(r.RotulosRuido[j])) << i;
+    int pixels = 0;
+    for (int y = caixa.top(); y <= caixa.bottom(); ++y)
+      for (int x = caixa.left(); x <= caixa.right(); ++x) {
+        const QColor c = im.pixelColor(x, y);
+        if (std::abs(c.red() - azul.red()) + std::abs(c.green() - azul.green()) +
+                std::abs(c.blue() - azul.blue()) <
+            150)
+          ++pixels;
+      }
+    EXPECT_GT(pixels, 3) << i;
+  }
+}
+
 TEST(GraficoCurvas, TamanhosSeguemALargura) {
   const struct { int largura, fonte, moldura; } casos[] = {{1179, 12, 1}, {1180, 18, 2}};
   for (const auto& c : casos) {
