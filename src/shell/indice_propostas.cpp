@@ -82,22 +82,29 @@ bool PropostaRegistrada(QSqlDatabase& banco, int id) {
   return q.exec() && q.next();
 }
 
-bool PrepararPasta(TSelecao& s, const TPastas& pastas, std::string& mensagem) {
-  std::string pasta;
-  if (!s.ArquivoAtual.empty())
-    pasta = PastaDoArquivo(s.ArquivoAtual);
-  else if (s.Cabecalho.Id != 0)
-    pasta = ComSeparador(s.PastaBase + kSeparador + NumeroComZeros(s.Cabecalho.Id, 6));
-  else
-    pasta = ComSeparador(pastas.Programa + "000000");
+bool CriarPastaPropostaNova(QSqlDatabase& banco, TSelecao& s, bool idFixo, std::string& mensagem) {
+  constexpr int kMaxTentativas = 100000;
   std::error_code erro;
-  fs::create_directories(pasta, erro);
-  if (!fs::is_directory(pasta, erro)) {
-    mensagem = kMensagemErroPasta + pasta;
-    return false;
+  fs::create_directories(s.PastaBase, erro);
+  for (int tentativa = 0; tentativa < kMaxTentativas; ++tentativa) {
+    const std::string pasta =
+        ComSeparador(s.PastaBase + kSeparador + NumeroComZeros(s.Cabecalho.Id, 6));
+    // mkdir is the test and the claim in one step: two machines never both succeed.
+    if (fs::create_directory(pasta, erro)) {
+      s.ArquivoAtual = pasta;
+      return true;
+    }
+    if (erro || idFixo || s.Cabecalho.Id >= std::numeric_limits<std::int32_t>::max()) {
+      mensagem = kMensagemErroPasta + pasta;
+      return false;
+    }
+    do {
+      ++s.Cabecalho.Id;
+    } while (s.Cabecalho.Id < std::numeric_limits<std::int32_t>::max() &&
+             PropostaRegistrada(banco, s.Cabecalho.Id));
   }
-  s.ArquivoAtual = pasta;
-  return true;
+  mensagem = kMensagemErroPasta + s.PastaBase;
+  return false;
 }
 
 bool InserirProposta(QSqlDatabase& banco, const TSelecao& s, std::string* erro) {

@@ -33,11 +33,14 @@ bool NovoId(QSqlDatabase& banco, TCabecalho& cabecalho, std::string* erro = null
 // True when the index has a row with this identifier.
 bool PropostaRegistrada(QSqlDatabase& banco, int id);
 
-// The proposal folder into ArquivoAtual (with a trailing separator), created when
-// missing: the folder of ArquivoAtual when it is set, else PastaBase + the
-// six-digit Id (the program folder + "000000" while Id is 0). On failure
-// `mensagem` gets "Erro ao criar pasta: " + folder.
-bool PrepararPasta(TSelecao& s, const TPastas& pastas, std::string& mensagem);
+// The folder of a new proposal, created exclusively under PastaBase, into ArquivoAtual
+// (with a trailing separator). A folder that exists belongs to another proposal (a
+// machine that shares the data folder keeps its own index), so it is never taken:
+// from the header's Id on, the first identifier free in the index whose folder this
+// call creates is taken into the header. A kept identifier (`idFixo`) does not move:
+// its folder existing is a failure. On failure `mensagem` gets "Erro ao criar pasta: "
+// + folder.
+bool CriarPastaPropostaNova(QSqlDatabase& banco, TSelecao& s, bool idFixo, std::string& mensagem);
 
 // Inserts the open selection into the index (Status 1, Caminho = folder of
 // ArquivoAtual with a trailing separator).

@@ -1,7 +1,8 @@
 #include "shell/registro_proposta.h"
 
 #include <QSqlDatabase>
-#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "selection/erros.h"
 #include "selection/programa.h"
@@ -87,16 +88,19 @@ ResultadoGravacao RegistrarNoIndice(Programa& p, QSqlDatabase& banco, bool numer
   // A kept identifier that is already registered belongs to another proposal:
   // its file must not be overwritten.
   if (idDado && PropostaRegistrada(banco, s.Cabecalho.Id)) return Falha(kMensagemErroPedido);
-  if (numeroPeloId) {
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "%.6d", static_cast<int>(s.Cabecalho.Id));
-    s.Cabecalho.Complemento = numero;
-  }
   s.ArquivoAtual.clear();
   std::string mensagem;
-  if (!PrepararPasta(s, p.Pastas, mensagem)) return Falha(mensagem);
-  if (!GravarArquivo(s, true, p.TextoCondicoes)) return Falha(kMensagemErroItens);
-  if (!InserirProposta(banco, s)) return Falha(kMensagemErroPedido);
+  if (!CriarPastaPropostaNova(banco, s, idDado, mensagem)) return Falha(mensagem);
+  if (numeroPeloId) s.Cabecalho.Complemento = NumeroComZeros(s.Cabecalho.Id, 6);
+  // The folder was made for this proposal: a failed save leaves nothing behind.
+  const std::string pasta = s.ArquivoAtual;
+  const auto falhar = [&pasta](const char* texto) {
+    std::error_code ignorado;
+    std::filesystem::remove_all(pasta, ignorado);
+    return Falha(texto);
+  };
+  if (!GravarArquivo(s, true, p.TextoCondicoes)) return falhar(kMensagemErroItens);
+  if (!InserirProposta(banco, s)) return falhar(kMensagemErroPedido);
   return {true, {}, {}};
 }
 

@@ -12,6 +12,7 @@
 
 #include "apoio_indice.h"
 #include "selection/arquivo_selecao.h"
+#include "selection/configuracao.h"
 #include "selection/gravacao_segura.h"
 #include "selection/pastas.h"
 #include "shell/bancos_locais.h"
@@ -105,6 +106,43 @@ TEST(GravarConcorrente, DoisProgramasNuncaRecebemOMesmoIdOuPasta) {
   for (const auto& e : fs::directory_iterator(base)) pastasCriadas += e.is_directory();
   EXPECT_EQ(pastasCriadas, static_cast<int>(ids.size()));
   selecao::FecharBancoLocal(selecao::BancoLocal::Pedidos, pastas);
+}
+
+// Two installations point their data path at one shared folder, each keeping its own
+// index: the second never replaces the first one's proposal file, it takes the next
+// free folder and identifier.
+TEST(GravarConcorrente, DuasInstalacoesNumaPastaDeDadosComum) {
+  PastaTemporaria a, b, comum;
+  for (const PastaTemporaria* p : {&a, &b}) {
+    selecao::teste::PrepararPastaPrograma(*p);
+    selecao::TConfiguracao cfg = selecao::ConfiguracaoPadrao(p->Caminho(), "");
+    cfg.CaminhoDados.Definir(comum.Caminho());
+    selecao::GravarConfiguracao(*p / "selecao.cnf", cfg);
+  }
+  const auto gravar = [](const PastaTemporaria& p, const char* obra) {
+    std::ofstream(p / "o.json") << "{\"cabecalho\": {\"Obra\": \"" << obra
+                                << "\"}, \"itens\": [{\"Vazao\": 10000, \"PressaoEstatica\": 50}]}";
+    const QString programa = QString::fromStdString(p.Caminho());
+    EXPECT_EQ(
+        Executar({"nova", "--pasta", programa, "--entrada", QString::fromStdString(p / "o.json"),
+                  "-o", QString::fromStdString(p / "s.slpj")})
+            .Codigo,
+        0);
+    const Saida s = Executar({"gravar", "--pasta", programa, QString::fromStdString(p / "s.slpj")});
+    EXPECT_EQ(s.Codigo, 0) << s.Erro;
+    return IdGravado(s.Texto);
+  };
+  EXPECT_EQ(gravar(a, "OBRA A"), 1);
+  EXPECT_EQ(gravar(b, "OBRA B"), 2);
+  const auto obra = [&comum](int id) {
+    const std::string arquivo =
+        comum / ("arquivos/" + selecao::NumeroComZeros(id, 6) + "/selecao.slpj");
+    selecao::ConteudoSelecao c;
+    EXPECT_FALSE(selecao::ExaminarSelecao(selecao::LerArquivoInteiro(arquivo), arquivo, c));
+    return c.Cabecalho.Obra.Valor();
+  };
+  EXPECT_EQ(obra(1), "OBRA A");
+  EXPECT_EQ(obra(2), "OBRA B");
 }
 
 TEST(PropostasCli, ListaEFiltraComoODialogo) {
