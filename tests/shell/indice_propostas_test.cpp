@@ -4,9 +4,11 @@
 #include "shell/indice_propostas.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -106,12 +108,13 @@ TEST(NovaProposta, ONumeroImportadoFicaQuandoPedido) {
   EXPECT_EQ(LinhaDoId(t.Indice(), 1).value("Complemento").toString(), "P-1234");
 }
 
-// Each failure leaves no index row and gives the header back its identifier.
+// Each failure leaves no index row, no proposal folder, and gives the header back its
+// identifier.
 struct CasoFalha {
   const char* Nome;
   void (*Preparar)(ProgramaDeTeste&);
   const char* InicioMensagem;
-  bool PastaCriada;
+  rlim_t LimiteArquivo;  // bytes a file may grow to while saving (0: no limit)
 };
 
 const CasoFalha kFalhas[] = {
@@ -120,12 +123,11 @@ const CasoFalha kFalhas[] = {
        std::ofstream(t.Pasta / "bloqueio") << "x";
        t.P->Selecao.PastaBase = t.Pasta / "bloqueio";
      },
-     "Erro ao criar pasta: ", false},
-    {"ArquivoImpossivel",
-     [](ProgramaDeTeste& t) {
-       fs::create_directories(t.P->Selecao.PastaBase + "/000001/selecao.slpj");
-     },
-     "8.Erro na gravação dos itens.", true},
+     "Erro ao criar pasta: ", 0},
+    // A file that cannot be written whole (the file-size limit stands in for a full
+    // disk): 100 items make a 746 KB file, the index's pages stay far below the limit.
+    {"ArquivoImpossivel", [](ProgramaDeTeste& t) { t.P->Selecao.DefinirNumItens(100); },
+     "8.Erro na gravação dos itens.", 200000},
     {"LinhaRecusada",
      [](ProgramaDeTeste& t) {
        QSqlQuery(t.Indice())
@@ -133,7 +135,7 @@ const CasoFalha kFalhas[] = {
                "CREATE TRIGGER recusa BEFORE INSERT ON pedidos BEGIN SELECT RAISE(ABORT, "
                "'recusado'); END");
      },
-     "7.Erro na gravação dos dados do pedido. Dados inconsistentes.", true},
+     "7.Erro na gravação dos dados do pedido. Dados inconsistentes.", 0},
 };
 
 void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.Nome; }
@@ -145,16 +147,22 @@ TEST_P(FalhaNovaProposta, NadaFicaRegistrado) {
   t.Indice();
   t.NovaSelecaoComObra("OBRA");
   GetParam().Preparar(t);
+  rlimit antes{};
+  getrlimit(RLIMIT_FSIZE, &antes);
+  if (GetParam().LimiteArquivo != 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending us
+    const rlimit limite{GetParam().LimiteArquivo, antes.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limite);
+  }
   const auto r = selecao::GravarNovaProposta(*t.P);
+  setrlimit(RLIMIT_FSIZE, &antes);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Mensagem.rfind(GetParam().InicioMensagem, 0), 0u) << r.Mensagem;
   EXPECT_EQ(t.P->Selecao.Cabecalho.Id, 0);
   EXPECT_TRUE(t.P->Selecao.ArquivoAtual.empty());
   EXPECT_TRUE(t.P->Selecao.Cabecalho.Complemento.Vazio());
   EXPECT_EQ(t.LinhasIndice(), 0);
-  if (!GetParam().PastaCriada) {
-    EXPECT_FALSE(fs::exists(t.P->Selecao.PastaBase + "/000001"));
-  }
+  EXPECT_FALSE(fs::exists(t.P->Selecao.PastaBase + "/000001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FalhaNovaProposta, ::testing::ValuesIn(kFalhas),
