@@ -17,8 +17,8 @@ namespace {
 void DefinirNomeArquivo(TSelecao& s, bool novoArquivo) {
   const std::string nome = kNomeArquivoSelecao;
   if (s.NovaRevisao)
-    s.ArquivoAtual = s.PastaBase + kSeparador + NumeroComZeros(s.Cabecalho.Id, 6) + kSeparador +
-                     nome;
+    s.ArquivoAtual =
+        s.PastaBase + kSeparador + NumeroComZeros(s.Cabecalho.Id, 6) + kSeparador + nome;
   if (novoArquivo) s.ArquivoAtual = ComSeparador(s.ArquivoAtual) + nome;
 }
 
@@ -55,9 +55,9 @@ bool AjustarItemCarregado(TItem& item, const AjustesCarga& ajustes) {
   }
   if (item.TipoHVB && item.VarianteRotor == 0) item.VarianteRotor = 3;
   bool trocou = false;
-  const int n = item.NumAcessorios < 0 ? 0
+  const int n = item.NumAcessorios < 0                ? 0
                 : item.NumAcessorios > kMaxAcessorios ? kMaxAcessorios
-                                                     : item.NumAcessorios;
+                                                      : item.NumAcessorios;
   for (int j = 1; j <= n; ++j) {
     TAcessorioItem& a = Acessorio(item, j);
     if (a.Codigo.Texto() == kCodigoAntigo) {
@@ -91,7 +91,7 @@ void GravarSelecao(TSelecao& s, bool novoArquivo, const std::vector<std::string>
 
 int LerSelecao(TSelecao& s, const AjustesCarga& ajustes, Interacao& ui) {
   std::error_code erro;
-  if (!fs::is_regular_file(s.ArquivoAtual, erro)) {
+  if (!fs::exists(s.ArquivoAtual, erro)) {
     ui.Mensagem(kTituloPrograma, kMensagemArquivoAusente + s.ArquivoAtual);
     return -1;
   }

@@ -51,7 +51,17 @@ void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo) 
   }
 }
 
-std::string LerArquivoInteiro(const std::string& arquivo) {
+std::string LerArquivoInteiro(const std::string& arquivo, std::uintmax_t maximo) {
+  std::error_code erro;
+  const fs::file_status estado = fs::status(arquivo, erro);
+  if (fs::exists(estado) && !fs::is_regular_file(estado))
+    throw ErroEntradaSaida("O arquivo " + arquivo +
+                           " não é um arquivo comum (pasta ou dispositivo).");
+  const std::uintmax_t tamanho = fs::is_regular_file(estado) ? fs::file_size(arquivo, erro) : 0;
+  if (!erro && tamanho > maximo)
+    throw ErroEntradaSaida("O arquivo " + arquivo + " tem " + std::to_string(tamanho) +
+                           " bytes, mais que os " + std::to_string(maximo) +
+                           " que o programa lê: não é um arquivo do programa.");
   std::FILE* f = std::fopen(arquivo.c_str(), "rb");
   if (f == nullptr)
     throw ErroEntradaSaida("Não foi possível ler o arquivo " + arquivo + ": " +
@@ -59,8 +69,10 @@ std::string LerArquivoInteiro(const std::string& arquivo) {
   std::string conteudo;
   char bloco[65536];
   std::size_t n;
-  while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0) conteudo.append(bloco, n);
-  const bool falhou = std::ferror(f) != 0;
+  // A file that grows while it is read stops at the limit too.
+  while (conteudo.size() <= maximo && (n = std::fread(bloco, 1, sizeof bloco, f)) > 0)
+    conteudo.append(bloco, n);
+  const bool falhou = std::ferror(f) != 0 || conteudo.size() > maximo;
   std::fclose(f);
   if (falhou) throw ErroEntradaSaida("Erro de leitura no arquivo " + arquivo);
   return conteudo;

@@ -1,6 +1,7 @@
 #pragma once
 // Replacing a file without ever losing the previous one.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,13 @@ void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo);
 // Told with a failed replacement of a file that existed.
 inline constexpr const char* kArquivoAnteriorMantido = "O arquivo anterior foi mantido.";
 
-// Whole content of a file; ErroEntradaSaida when it cannot be read.
-std::string LerArquivoInteiro(const std::string& arquivo);
+// The largest file the program reads whole: a selection of 32 767 items is 244 MB.
+inline constexpr std::uintmax_t kMaximoArquivoLido = 256ull * 1024 * 1024;
+
+// Whole content of a regular file of at most `maximo` bytes; ErroEntradaSaida (naming
+// the file) when it cannot be read, is not a regular file (a device, a folder) or is
+// larger, checked before anything is read.
+std::string LerArquivoInteiro(const std::string& arquivo,
+                              std::uintmax_t maximo = kMaximoArquivoLido);
 
 }  // namespace selecao
