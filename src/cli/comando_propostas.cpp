@@ -119,9 +119,10 @@ int ComandoGravar(const QStringList& argumentos) {
   const auto programa = std::make_unique<Programa>(PastaPrograma(parser), ui);
   Programa& p = *programa;
   if (!IniciarConfiguracao(p)) return 1;
+  // The file is read first: a bad input changes nothing, not even the index's first run.
+  if (!CarregarComoNova(p, parser.positionalArguments().first().toStdString())) return 1;
   QSqlDatabase banco;
   if (!AbrirIndice(p, banco)) return 1;
-  if (!CarregarComoNova(p, parser.positionalArguments().first().toStdString())) return 1;
 
   // A file given on the command line is always a new proposal: no revision dialog.
   DadosRevisao revisao;

@@ -155,6 +155,10 @@ TEST_F(CliSelecao, MensagensDeOpcaoEmPortugues) {
 // A device or a huge file given as a selection is refused at once by name: exit 1,
 // no abort, nothing read whole (a sparse 3 GB file stands for the huge one).
 TEST_F(CliSelecao, DispositivoOuArquivoEnormeRecusados) {
+  // The generated catalogue, so that each command gets as far as reading the file.
+  const std::string gerada = SELECAO_PASTA_PROGRAMA;
+  for (const char* d : {"dados", "dim", "imagens", "fonts"})
+    fs::create_directory_symlink(gerada + "/" + d, pasta / d);
   const std::string enorme = pasta / "enorme.slpj";
   fs::resize_file((std::ofstream(enorme), enorme), 3ull << 30);
   for (const std::string& arquivo : {std::string("/dev/zero"), enorme}) {
@@ -162,8 +166,7 @@ TEST_F(CliSelecao, DispositivoOuArquivoEnormeRecusados) {
     for (const QStringList& comando : {QStringList{"dump", a}, QStringList{"gravar", a},
                                        QStringList{"selecionar", "--arquivo", a, "--item", "1"},
                                        QStringList{"folha-dados", a, "-o", P("f.pdf")}}) {
-      // The build's program folder: each command gets as far as reading the file.
-      const auto r = Executar(comando + QStringList{"--pasta", SELECAO_PASTA_PROGRAMA});
+      const auto r = Executar(comando + QStringList{"--pasta", Pasta()});
       EXPECT_EQ(r.codigo, 1) << comando.join(' ').toStdString();
       EXPECT_TRUE(r.erro.contains(arquivo.c_str())) << r.erro.toStdString();
       EXPECT_TRUE(r.saida.isEmpty());
