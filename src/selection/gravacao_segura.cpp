@@ -16,6 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// ".tmp" and 1 to 6 digits at the end: the name NomeTemporario gives.
+bool NomeDeTemporario(std::string_view nome) {
+  const auto p = nome.rfind(".tmp");
+  if (p == std::string_view::npos) return false;
+  const std::string_view digitos = nome.substr(p + 4);
+  return !digitos.empty() && digitos.size() <= 6 &&
+         digitos.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string NomeTemporario(const std::string& arquivo) {
   std::random_device aleatorio;
   return arquivo + ".tmp" + std::to_string(aleatorio() % 1000000u);
@@ -49,6 +58,25 @@ void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo) 
     fs::remove(temporario, ignorado);
     Falhar(arquivo, erro);
   }
+}
+
+int RemoverTemporariosAntigos(const std::string& pasta, int profundidade,
+                              fs::file_time_type antesDe) {
+  int removidos = 0;
+  std::error_code erro;
+  for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
+    const fs::path& caminho = it->path();
+    if (it->is_directory(erro)) {
+      if (profundidade > 0)
+        removidos += RemoverTemporariosAntigos(caminho.string(), profundidade - 1, antesDe);
+      continue;
+    }
+    if (!NomeDeTemporario(caminho.filename().string())) continue;
+    const auto quando = fs::last_write_time(caminho, erro);
+    if (!erro && quando < antesDe && fs::remove(caminho, erro)) ++removidos;
+    erro.clear();
+  }
+  return removidos;
 }
 
 std::string LerArquivoInteiro(const std::string& arquivo, std::uintmax_t maximo) {

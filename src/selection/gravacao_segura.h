@@ -2,6 +2,7 @@
 // Replacing a file without ever losing the previous one.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ namespace selecao {
 void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo);
 // Told with a failed replacement of a file that existed.
 inline constexpr const char* kArquivoAnteriorMantido = "O arquivo anterior foi mantido.";
+
+// Removes the temporaries that an interrupted safe replacement left ("name.tmpNNNNNN")
+// from `pasta` and its sub-folders down to `profundidade` levels, when they were last
+// written before `antesDe`. Returns how many went. Other files are never touched.
+int RemoverTemporariosAntigos(const std::string& pasta, int profundidade,
+                              std::filesystem::file_time_type antesDe);
 
 // The largest file the program reads whole: a selection of 32 767 items is 244 MB.
 inline constexpr std::uintmax_t kMaximoArquivoLido = 256ull * 1024 * 1024;

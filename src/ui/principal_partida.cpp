@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/arquivo_catalogo.h"
 #include "engine/catalogo.h"
 #include "engine/formatacao.h"
+#include "selection/gravacao_segura.h"
 #include "shell/bancos_locais.h"
 #include "shell/indice_propostas.h"
 #include "shell/registro_proposta.h"
@@ -22,6 +24,14 @@
 namespace selecao::ui {
 
 namespace {
+
+// Temporaries of interrupted writes go at start-up. Another program sharing the
+// folders may be writing right now: only those older than ten minutes are taken.
+void RemoverTemporariosDeEscritas(const Programa& p) {
+  const auto antesDe = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+  RemoverTemporariosAntigos(p.Pastas.Programa, 1, antesDe);
+  RemoverTemporariosAntigos(p.Selecao.PastaBase, 1, antesDe);
+}
 
 namespace fs = std::filesystem;
 
@@ -66,6 +76,7 @@ bool TfPrincipal::Iniciar() {
     p_.Ui.Erro(MensagemPasta(s.PastaBase));
     return false;
   }
+  RemoverTemporariosDeEscritas(p_);
 
   FecharBancoLocal(BancoLocal::Acessorios, p_.Pastas);
   std::string erro;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "selection/erros.h"
+#include "selection/gravacao_segura.h"
 #include "support/interacao_roteirizada.h"
 #include "support/pasta_temporaria.h"
 
@@ -23,7 +25,8 @@ using teste::PastaTemporaria;
 template <class R>
 void EncherComLixo(R& r, unsigned semente) {
   auto* p = reinterpret_cast<unsigned char*>(&r);
-  for (std::size_t k = 0; k < sizeof r; ++k) p[k] = static_cast<unsigned char>((k * 31 + semente) | 1);
+  for (std::size_t k = 0; k < sizeof r; ++k)
+    p[k] = static_cast<unsigned char>((k * 31 + semente) | 1);
 }
 
 // A selection whose items survive the load adjustments unchanged.
@@ -129,8 +132,8 @@ TEST(ArquivoSelecao, AjustesDeCarga) {
   lida.ArquivoAtual = pasta / "b.slpj";
   GravarSelecao(lida, false, {});
   const auto bytes = LerBytes(lida.ArquivoAtual);
-  const std::size_t codigo = 784 + 2 * 7456 + offsetof(TItem, Acessorios) +
-                             offsetof(TAcessorioItem, Codigo);
+  const std::size_t codigo =
+      784 + 2 * 7456 + offsetof(TItem, Acessorios) + offsetof(TAcessorioItem, Codigo);
   EXPECT_EQ(std::string(bytes.begin() + codigo + 1, bytes.begin() + codigo + 11), "VAPQT02000");
 }
 
@@ -196,10 +199,8 @@ TEST(ArquivoSelecao, ComprimentoErradoRecusadoSemTocarNaSelecaoAberta) {
     std::size_t tamanho;
   };
   const Caso casos[] = {
-      {"curto", 2, 784 + 7456 + 100},
-      {"longo", 1, 784 + 7456 + 1},
-      {"contagem negativa", -1, 784},
-      {"contagem absurda", 2000000000, 784 + 7456},
+      {"curto", 2, 784 + 7456 + 100},   {"longo", 1, 784 + 7456 + 1},
+      {"contagem negativa", -1, 784},   {"contagem absurda", 2000000000, 784 + 7456},
       {"cabeçalho incompleto", 0, 500},
   };
   for (const auto& c : casos) {
@@ -233,7 +234,8 @@ TEST(ArquivoSelecao, ArquivoAusente) {
   InteracaoRoteirizada ui;
   EXPECT_EQ(LerSelecao(s, Ajustes(), ui), -1);
   ASSERT_EQ(ui.Mensagens().size(), 1u);
-  EXPECT_EQ(ui.Mensagens()[0], "Não foi possível encontrar o arquivo: " + (pasta / "nao-existe.slpj"));
+  EXPECT_EQ(ui.Mensagens()[0],
+            "Não foi possível encontrar o arquivo: " + (pasta / "nao-existe.slpj"));
   EXPECT_EQ(s.NumItens(), 1);
 }
 
@@ -300,6 +302,28 @@ TEST(ArquivoSelecao, FalhaAoGravarPreservaOArquivoAnterior) {
   int arquivos = 0;
   for (const auto& e : fs::directory_iterator(pasta.Caminho())) arquivos += e.is_regular_file();
   EXPECT_EQ(arquivos, 1) << "temporary file left behind";
+}
+
+// Temporaries of interrupted writes, by their name and age only: an old one goes
+// (also one folder down), a fresh one (a write under way) and other files stay.
+TEST(GravacaoSegura, TemporariosAntigosRemovidos) {
+  PastaTemporaria pasta;
+  fs::create_directories(pasta / "000001/fundo");
+  const auto velho = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const struct {
+    const char* Nome;
+    bool Velho, Fica;
+  } casos[] = {{"selecao.slpj.tmp123456", true, false}, {"000001/proposta.pdf.tmp7", true, false},
+               {"selecao.cnf.tmp42", false, true},      {"notas.tmp", true, true},
+               {"dados.tmp1234567", true, true},        {"selecao.slpj", true, true},
+               {"000001/fundo/x.tmp9", true, true}};
+  for (const auto& c : casos) {
+    std::ofstream(pasta / c.Nome) << "x";
+    if (c.Velho) fs::last_write_time(pasta / c.Nome, velho);
+  }
+  const auto antesDe = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  EXPECT_EQ(RemoverTemporariosAntigos(pasta.Caminho(), 1, antesDe), 2);
+  for (const auto& c : casos) EXPECT_EQ(fs::exists(pasta / c.Nome), c.Fica) << c.Nome;
 }
 
 }  // namespace
