@@ -199,7 +199,8 @@ int ComandoCatalogoPdf(const QStringList& argumentos) {
   for (int m = 1; m <= kNumRegistrosModelos && modelo == 0; ++m)
     if (p.Catalogo.Modelos[static_cast<std::size_t>(m - 1)].Nome.Valor() == nome) modelo = m;
   if (modelo == 0) {
-    Erro(QString::fromStdString("modelo desconhecido: " + nome));
+    Erro(nome.empty() ? QStringLiteral("informe --modelo")
+                      : QString::fromStdString("modelo desconhecido: " + nome));
     return 2;
   }
   FolhaCatalogo f;

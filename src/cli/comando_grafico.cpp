@@ -82,8 +82,13 @@ std::optional<OpcoesGrafico> LerOpcoes(const QCommandLineParser& parser) {
   o.Modelo = parser.value("modelo").toUpper().toStdString();
   o.Tamanho = parser.value("tamanho").toInt();
   o.Saida = parser.value("saida");
-  if (o.Modelo.empty() || o.Tamanho <= 0 || o.Saida.isEmpty()) {
+  if (o.Modelo.empty() || !parser.isSet("tamanho") || o.Saida.isEmpty()) {
     Erro("informe --modelo, --tamanho e -o");
+    return std::nullopt;
+  }
+  if (o.Tamanho <= 0) {
+    Erro("--tamanho deve ser o diâmetro em mm, um inteiro maior que zero: \"" +
+         parser.value("tamanho") + "\"");
     return std::nullopt;
   }
   if (parser.isSet("angulo")) o.Angulo = parser.value("angulo").toInt();

@@ -70,7 +70,8 @@ bool LerDescricao(const QString& arquivo, QJsonObject& descricao) {
       }
       QJsonObject item;
       for (qsizetype c = 0; c < titulos.size(); ++c)
-        if (!celulas[c].trimmed().isEmpty()) item.insert(titulos[c].trimmed(), celulas[c].trimmed());
+        if (!celulas[c].trimmed().isEmpty())
+          item.insert(titulos[c].trimmed(), celulas[c].trimmed());
       itens.append(item);
     }
     descricao = {{"itens", itens}};
@@ -78,8 +79,15 @@ bool LerDescricao(const QString& arquivo, QJsonObject& descricao) {
   }
   QJsonParseError erro;
   const QJsonDocument doc = QJsonDocument::fromJson(bytes, &erro);
+  if (erro.error != QJsonParseError::NoError) {
+    Erro(QStringLiteral("%1: JSON inválido (%2, posição %3).")
+             .arg(arquivo, erro.errorString())
+             .arg(erro.offset));
+    return false;
+  }
   if (!doc.isObject()) {
-    Erro(QStringLiteral("%1: JSON inválido (%2).").arg(arquivo, erro.errorString()));
+    Erro(QStringLiteral("%1: o JSON deve ser um objeto com \"cabecalho\" e \"itens\".")
+             .arg(arquivo));
     return false;
   }
   descricao = doc.object();
@@ -175,7 +183,8 @@ int ComandoConfig(const QStringList& argumentos) {
                                        : QString::number(v.toDouble(), 'g', 15);
     texto += QStringLiteral("%1 = %2\n").arg(QString::fromLatin1(nome), valor);
   });
-  texto += QStringLiteral("PastaBase = \"%1\"\n").arg(QString::fromStdString(PastaBaseSelecoes(cfg)));
+  texto +=
+      QStringLiteral("PastaBase = \"%1\"\n").arg(QString::fromStdString(PastaBaseSelecoes(cfg)));
   Saida(texto);
   return 0;
 }
@@ -236,7 +245,9 @@ int ComandoNova(const QStringList& argumentos) {
     Erro(QString::fromStdString(e.what()));
     return 1;
   }
-  Saida(QStringLiteral("%1: %2 itens\n").arg(QString::fromStdString(s.ArquivoAtual)).arg(s.NumItens()));
+  Saida(QStringLiteral("%1: %2 itens\n")
+            .arg(QString::fromStdString(s.ArquivoAtual))
+            .arg(s.NumItens()));
   return 0;
 }
 

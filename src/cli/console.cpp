@@ -98,8 +98,8 @@ void InteracaoConsole::Status(const std::string& texto) {
 }
 
 void AdicionarOpcaoPasta(QCommandLineParser& parser) {
-  parser.addOption({"pasta", "Pasta do programa (padrão: SELECAO_PASTA ou a pasta do executável).",
-                    "PASTA"});
+  parser.addOption(
+      {"pasta", "Pasta do programa (padrão: SELECAO_PASTA ou a pasta do executável).", "PASTA"});
 }
 
 std::string PastaPrograma(const QCommandLineParser& parser) {

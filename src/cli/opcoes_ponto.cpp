@@ -14,6 +14,8 @@ namespace selecao::cli {
 
 namespace {
 
+constexpr double kZeroAbsoluto = -273.15;  // °C
+
 std::optional<double> Numero(const QCommandLineParser& p, const char* nome, QString& erro) {
   const auto v = LerNumero(p.value(nome).toStdString());
   if (!v) erro = QStringLiteral("valor não numérico em --%1: \"%2\"").arg(nome, p.value(nome));
@@ -69,9 +71,7 @@ void AdicionarOpcoesPonto(QCommandLineParser& parser) {
   });
 }
 
-bool PontoInformado(const QCommandLineParser& p) {
-  return p.isSet("vazao") || p.isSet("pressao");
-}
+bool PontoInformado(const QCommandLineParser& p) { return p.isSet("vazao") || p.isSet("pressao"); }
 
 std::optional<PontoOperacao> LerOpcoesSemPonto(const QCommandLineParser& p) {
   PontoOperacao o;
@@ -99,6 +99,9 @@ std::optional<PontoOperacao> LerPontoOperacao(const QCommandLineParser& p) {
     const auto t = Numero(p, "temperatura", erro);
     if (!t) return falhar(erro);
     temperatura = *t;
+    if (!(temperatura > kZeroAbsoluto))
+      return falhar(QStringLiteral("--temperatura abaixo do zero absoluto (-273.15 °C): %1")
+                        .arg(p.value("temperatura")));
   }
   if (p.isSet("altitude") && p.isSet("barometrica"))
     return falhar(QStringLiteral("use --altitude ou --barometrica, não os dois"));

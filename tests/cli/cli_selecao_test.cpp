@@ -175,4 +175,32 @@ TEST_F(CliSelecao, DispositivoOuArquivoEnormeRecusados) {
   EXPECT_FALSE(fs::exists(pasta / "f.pdf"));
 }
 
+// Bad input is answered with a message that names what is wrong.
+TEST_F(CliSelecao, MensagensDizemOQueEstaErrado) {
+  Escrever(pasta / "lista.json", "[1, 2]");
+  Escrever(pasta / "quebrado.json", "{\"itens\": [");
+  const struct {
+    QStringList Argumentos;
+    const char* Mensagem;
+  } casos[] = {
+      {{"nova", "--entrada", P("lista.json"), "-o", P("n.slpj")},
+       "o JSON deve ser um objeto com \"cabecalho\" e \"itens\""},
+      {{"nova", "--entrada", P("quebrado.json"), "-o", P("n.slpj")}, "JSON inválido ("},
+      {{"selecionar", "--vazao", "1000", "--pressao", "10", "--temperatura", "-300"},
+       "--temperatura abaixo do zero absoluto"},
+      {{"grafico", "--modelo", "RLS", "--tamanho", "-5", "-o", P("g.png")},
+       "--tamanho deve ser o diâmetro em mm"},
+      {{"catalogo-pdf", "--tamanho", "500"}, "informe --modelo"},
+  };
+  for (const auto& c : casos) {
+    const auto r = Executar(c.Argumentos + QStringList{"--pasta", SELECAO_PASTA_PROGRAMA});
+    EXPECT_NE(r.codigo, 0) << c.Mensagem;
+    EXPECT_TRUE(QString::fromUtf8(r.erro).contains(QString::fromUtf8(c.Mensagem)))
+        << r.erro.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(r.erro).contains("no error occurred"));
+  }
+  EXPECT_FALSE(fs::exists(pasta / "n.slpj"));
+  EXPECT_FALSE(fs::exists(pasta / "g.png"));
+}
+
 }  // namespace
