@@ -55,7 +55,14 @@ void CabecalhoItem(DocumentoPdf& doc, int linha) {
                                   ModeloTamanhoFolha(p.Catalogo, item),
                                   arranjo,
                                   classe >= 1 && classe <= 4 ? "CL " + NomeClasse(classe) : ""};
-  for (int i = 0; i < 7; ++i) w.Escrever(valores[i], Alinhamento::Esquerda, kColunasItem[i]);
+  for (int i = 0; i < 7; ++i) {
+    // A long tag (20 characters) is set smaller so that it ends before the next column.
+    const double espaco = i < 6 ? kColunasItem[i + 1] - kColunasItem[i] - 1 : 1e9;
+    const double largura = w.LarguraTexto(valores[i]);
+    if (largura > espaco) doc.Fonte(EstiloFonte::Normal, 8 * espaco / largura);
+    w.Escrever(valores[i], Alinhamento::Esquerda, kColunasItem[i]);
+    if (largura > espaco) doc.Fonte(EstiloFonte::Normal, 8);
+  }
 }
 
 void LinhaDaTabela(DocumentoPdf& doc, const TItem& item, int linha, bool esquerda) {

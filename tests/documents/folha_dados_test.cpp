@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 
@@ -124,6 +126,36 @@ TEST_F(FolhaDados, InformacoesDoDocumentoEmUnicode) {
   Gerar(false);
   const std::string info = InfoPdf(arquivo);
   EXPECT_NE(info.find("Indústria “Ação” – Ltda €"), std::string::npos) << info;
+}
+
+// A 20-character tag ends before the "Qt" column: its word box (pdftotext -bbox)
+// ends left of the quantity's on the same line.
+TEST_F(FolhaDados, TagLongaNaoInvadeAQuantidade) {
+  Itens(1);
+  TItem& item = t.P->Selecao.Item(1);
+  item.Ref = "VENTILADORXEXAUSTOR1";
+  item.Quantidade = 7;
+  Gerar(false);
+  const std::string caixas = ExecutarComando("pdftotext -bbox '" + arquivo + "' -").first;
+  const auto caixa = [&caixas](const std::string& palavra) {
+    const std::regex r("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>" +
+                       palavra + "</word>");
+    std::smatch m;
+    if (!std::regex_search(caixas, m, r)) return std::array<double, 3>{-1, -1, -1};
+    return std::array<double, 3>{std::stod(m[1]), std::stod(m[2]), std::stod(m[3])};
+  };
+  const auto tag = caixa("VENTILADORXEXAUSTOR1");
+  ASSERT_GT(tag[2], 0) << caixas;
+  // The quantity: the word "7" on the tag's line.
+  const std::regex r7("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>7</word>");
+  bool achou = false;
+  for (auto it = std::sregex_iterator(caixas.begin(), caixas.end(), r7);
+       it != std::sregex_iterator(); ++it)
+    if (std::abs(std::stod((*it)[2]) - tag[1]) < 2) {
+      achou = true;
+      EXPECT_LT(tag[2], std::stod((*it)[1]));
+    }
+  EXPECT_TRUE(achou) << caixas;
 }
 
 TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
