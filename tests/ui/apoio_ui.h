@@ -72,6 +72,13 @@ inline void Capturar(QWidget* w, const char* nome) {
   w->grab().save(QString::fromLocal8Bit(pasta) + "/" + nome + ".png");
 }
 
+// The model button `nome` of the selection stage; null when there is none.
+inline QPushButton* BotaoModelo(selecao::ui::TfrSelecao* f, const QString& nome) {
+  for (QPushButton* b : f->BotoesModelo)
+    if (b->text() == nome) return b;
+  return nullptr;
+}
+
 // A duty point typed into the item grid; the density only when given.
 struct PontoTeste {
   const char* Vazao;
@@ -116,6 +123,7 @@ struct JanelaTeste {
   }
 
   QTableWidget* Grade() { return janela->Dados()->sg; }
+  selecao::ui::TfrSelecao* Selecao() { return janela->findChild<selecao::ui::TfrSelecao*>(); }
 
   // Types `texto` into cell (linha, coluna) as the user does: the editor opens,
   // the text replaces the cell's, and Tab leaves the cell.
@@ -151,10 +159,11 @@ struct JanelaTeste {
   // In the selection stage: the best candidate of `modelo` accepted into the current
   // item, with arrangement button `arranjo` when the arrangement dialog asks.
   void AceitarModelo(const QString& modelo, int arranjo = 0) {
-    auto* f = janela->findChild<selecao::ui::TfrSelecao*>();
+    auto* f = Selecao();
     QVERIFY(f);
-    for (QPushButton* b : f->BotoesModelo)
-      if (b->text() == modelo) QTest::mouseClick(b, Qt::LeftButton);
+    QPushButton* botao = BotaoModelo(f, modelo);
+    QVERIFY(botao);
+    QTest::mouseClick(botao, Qt::LeftButton);
     QuandoAbrir<selecao::ui::TfArranjos>([arranjo](selecao::ui::TfArranjos* d) {
       QTest::mouseClick(d->spArr[arranjo], Qt::LeftButton);
     });

@@ -18,6 +18,7 @@
 #include "ui/tfr_selecao.h"
 
 using namespace selecao;
+using selecao::teste::BotaoModelo;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
@@ -42,12 +43,6 @@ TfrSelecao* EtapaSelecao(JanelaTeste& t, const Duty& d) {
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
   if (!j.EtapaSelecaoVisivel()) return nullptr;
   return j.findChild<TfrSelecao*>();
-}
-
-QPushButton* BotaoModelo(TfrSelecao* f, const QString& nome) {
-  for (QPushButton* b : f->BotoesModelo)
-    if (b->text() == nome) return b;
-  return nullptr;
 }
 
 int NumCandidatos(TfrSelecao* f) {

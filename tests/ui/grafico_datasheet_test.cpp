@@ -20,6 +20,7 @@
 #include "ui/tfr_selecao.h"
 
 using namespace selecao;
+using selecao::teste::BotaoModelo;
 using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
@@ -30,14 +31,7 @@ using selecao::ui::TfSelDatasheet;
 
 namespace {
 
-TfrSelecao* Selecao(JanelaTeste& t) { return t.janela->findChild<TfrSelecao*>(); }
 TfrGrafico* Grafico(JanelaTeste& t) { return t.janela->findChild<TfrGrafico*>(); }
-
-QPushButton* BotaoModelo(TfrSelecao* f, const QString& nome) {
-  for (QPushButton* b : f->BotoesModelo)
-    if (b->text() == nome) return b;
-  return nullptr;
-}
 
 // Three duty points in the selection stage, cursor on item 1. Item 1's density is
 // typed, the others follow from temperature and altitude.
@@ -52,7 +46,7 @@ bool PrepararEtapa(JanelaTeste& t) {
 // The model's candidates for the current item, the best one accepted with the
 // first arrangement the dialog offers.
 void AceitarCom(JanelaTeste& t, const QString& modelo) {
-  TfrSelecao* f = Selecao(t);
+  TfrSelecao* f = t.Selecao();
   QPushButton* b = BotaoModelo(f, modelo);
   QVERIFY(b);
   QTest::mouseClick(b, Qt::LeftButton);
@@ -112,7 +106,7 @@ void GraficoDatasheetTeste::paginaDoGrafico() {
   JanelaTeste t;
   QVERIFY(PrepararEtapa(t));
   auto& j = *t.janela;
-  TfrSelecao* f = Selecao(t);
+  TfrSelecao* f = t.Selecao();
   TfrGrafico* g = Grafico(t);
   QVERIFY(g);
 

@@ -19,6 +19,7 @@
 #include "ui/tfrm_revisao.h"
 
 using namespace selecao;
+using selecao::teste::BotaoModelo;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
@@ -26,17 +27,9 @@ using selecao::ui::TfrSelecao;
 
 namespace {
 
-TfrSelecao* Selecao(JanelaTeste& t) { return t.janela->findChild<TfrSelecao*>(); }
-
-QPushButton* BotaoModelo(TfrSelecao* f, const QString& nome) {
-  for (QPushButton* b : f->BotoesModelo)
-    if (b->text() == nome) return b;
-  return nullptr;
-}
-
 // The current item gets the best HVB candidate on belts.
 void AceitarHvbCorreias(JanelaTeste& t) {
-  TfrSelecao* f = Selecao(t);
+  TfrSelecao* f = t.Selecao();
   QuandoAbrir<TfArranjos>([](TfArranjos* d) { QTest::mouseClick(d->spArr[4], Qt::LeftButton); });
   QPushButton* b = BotaoModelo(f, "HVB");
   QVERIFY(b);
@@ -135,7 +128,7 @@ void RetornoTeste::propostaReabertaNaEtapaDeSelecao() {
   QVERIFY(j.SelecaoAberta());
   QCOMPARE(j.Etapa(), int(ui::kPaginaSelecao));
   QVERIFY(j.EtapaSelecaoVisivel());
-  TfrSelecao* f = Selecao(t);
+  TfrSelecao* f = t.Selecao();
   QVERIFY(f->isVisible());
   // Both items have fans: the cursor rests on the last one, whose fan is shown.
   QCOMPARE(t.Grade()->currentRow(), 1);
@@ -243,7 +236,7 @@ void RetornoTeste::linhaMostraOPontoAceito() {
   auto& j = *t.janela;
   t.NovaComPontos({{"20000", "60"}});
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
-  TfrSelecao* f = Selecao(t);
+  TfrSelecao* f = t.Selecao();
   QTest::mouseClick(BotaoModelo(f, "RLS"), Qt::LeftButton);
   QVERIFY(f->ComResultado());
   // The first candidate that turns at a 6-pole motor's speed.
@@ -286,7 +279,7 @@ void RetornoTeste::graficoDoItemDepoisDaFolhaDeDados() {
   QTest::mouseClick(j.btBCSelecao, Qt::LeftButton);
   AceitarHvbCorreias(t);
   t.AceitarModelo("RLS");
-  TfrSelecao* f = Selecao(t);
+  TfrSelecao* f = t.Selecao();
   t.Grade()->setCurrentCell(0, kColRef);
   QTRY_VERIFY(f->GraficoMostrado());
   const QImage antes = GraficoMostrado(f);
