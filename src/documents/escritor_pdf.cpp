@@ -342,7 +342,9 @@ void EscritorPdf::Imagem(const std::string& arquivoPng, double x, double y, doub
   if (versao) e_->imagens.emplace(*versao, imagem);
   const double largura = HPDF_Image_GetWidth(imagem) * pontosPorPixel * 25.4 / 72.0;
   const double altura = HPDF_Image_GetHeight(imagem) * pontosPorPixel * 25.4 / 72.0;
-  if (moldura) Retangulo(x - 2, y - 2, largura + 4, altura + 4, true, true);
+  // The frame is a line around the picture: filled, its margin took whatever fill
+  // colour the page last used (black on the first page, grey on the next).
+  if (moldura) Retangulo(x - 2, y - 2, largura + 4, altura + 4, false, true);
   HPDF_Page_DrawImage(e_->Pagina(), imagem, static_cast<HPDF_REAL>(MmParaPt(x)),
                       static_cast<HPDF_REAL>(e_->YPdf(y + altura)),
                       static_cast<HPDF_REAL>(MmParaPt(largura)),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -156,6 +157,26 @@ TEST_F(FolhaDados, TagLongaNaoInvadeAQuantidade) {
       EXPECT_LT(tag[2], std::stod((*it)[1]));
     }
   EXPECT_TRUE(achou) << caixas;
+}
+
+// The logo's frame looks the same on every page: its margin is the page's white.
+TEST_F(FolhaDados, MolduraDoLogoIgualEmTodasAsPaginas) {
+  Itens(2);
+  Gerar(false);
+  const std::string prefixo = t.Pasta / "pagina";
+  ASSERT_EQ(ExecutarComando("pdftoppm -r 100 -png -x 0 -y 0 -W 260 -H 110 '" + arquivo + "' '" +
+                            prefixo + "'")
+                .second,
+            0);
+  const QImage p1(QString::fromStdString(prefixo + "-1.png"));
+  const QImage p2(QString::fromStdString(prefixo + "-2.png"));
+  ASSERT_FALSE(p1.isNull());
+  ASSERT_EQ(p1.size(), p2.size());
+  EXPECT_EQ(p1.convertToFormat(QImage::Format_RGB32), p2.convertToFormat(QImage::Format_RGB32));
+  // The logo sits at (24, 10) mm in a frame 2 mm out: (23, 12) mm lies in the margin.
+  const QColor margem =
+      p1.pixelColor(static_cast<int>(23 / 25.4 * 100), static_cast<int>(12 / 25.4 * 100));
+  EXPECT_GT(qGray(margem.rgb()), 240) << margem.name().toStdString();
 }
 
 TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
