@@ -94,6 +94,19 @@ bool LerDescricao(const QString& arquivo, QJsonObject& descricao) {
   return true;
 }
 
+// The parts of a description have their own kinds: a header object and a list of
+// item objects (a wrong kind would silently give a selection of no items).
+QString FormaDaDescricao(const QJsonObject& descricao) {
+  if (descricao.contains("cabecalho") && !descricao.value("cabecalho").isObject())
+    return QStringLiteral("\"cabecalho\" deve ser um objeto {…}");
+  if (descricao.contains("itens") && !descricao.value("itens").isArray())
+    return QStringLiteral("\"itens\" deve ser uma lista […] de itens");
+  const QJsonArray itens = descricao.value("itens").toArray();
+  for (qsizetype i = 0; i < itens.size(); ++i)
+    if (!itens[i].isObject()) return QStringLiteral("item %1 deve ser um objeto {…}").arg(i + 1);
+  return {};
+}
+
 // A new row of the item grid: 20 °C at sea level (0 m, or 760 mmHg in pressure mode).
 TItem ItemNovo(bool modoAltitude) {
   TItem item{};
@@ -204,6 +217,10 @@ int ComandoNova(const QStringList& argumentos) {
   }
   QJsonObject descricao;
   if (!LerDescricao(parser.value("entrada"), descricao)) return 2;
+  if (const QString erro = FormaDaDescricao(descricao); !erro.isEmpty()) {
+    Erro(parser.value("entrada") + ": " + erro);
+    return 2;
+  }
 
   InteracaoConsole ui;
   Programa p(PastaPrograma(parser), ui);

@@ -106,7 +106,11 @@ bool DefinirDeJson(T& campo, const QJsonValue& valor, QString& erro) {
     if (valor.isString()) v = valor.toString().trimmed().toDouble(&numero);
     if (!numero || !std::isfinite(v)) return erro = QStringLiteral("esperado um número"), false;
     if constexpr (std::is_same_v<T, Moeda>) {
-      campo = static_cast<Moeda>(std::nearbyint(v * kMoedaUnidade));
+      // A currency field holds the amount × 10 000 in 64 bits: ±922 337 203 685 477.
+      const double unidades = std::nearbyint(v * kMoedaUnidade);
+      if (!(std::abs(unidades) < 9.2e18))
+        return erro = QStringLiteral("valor monetário fora da faixa"), false;
+      campo = static_cast<Moeda>(unidades);
     } else if constexpr (std::is_integral_v<T>) {
       if (v != std::floor(v) || v < static_cast<double>(std::numeric_limits<T>::min()) ||
           v > static_cast<double>(std::numeric_limits<T>::max()))

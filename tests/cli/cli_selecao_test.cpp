@@ -179,6 +179,10 @@ TEST_F(CliSelecao, DispositivoOuArquivoEnormeRecusados) {
 TEST_F(CliSelecao, MensagensDizemOQueEstaErrado) {
   Escrever(pasta / "lista.json", "[1, 2]");
   Escrever(pasta / "quebrado.json", "{\"itens\": [");
+  Escrever(pasta / "itens.json", "{\"itens\": {\"Vazao\": 1000}}");
+  Escrever(pasta / "cabecalho.json", "{\"cabecalho\": [1], \"itens\": []}");
+  Escrever(pasta / "preco.json",
+           "{\"itens\": [{\"Vazao\": 1000, \"PressaoEstatica\": 10, \"PrecoVentilador\": 1e300}]}");
   const struct {
     QStringList Argumentos;
     const char* Mensagem;
@@ -186,6 +190,11 @@ TEST_F(CliSelecao, MensagensDizemOQueEstaErrado) {
       {{"nova", "--entrada", P("lista.json"), "-o", P("n.slpj")},
        "o JSON deve ser um objeto com \"cabecalho\" e \"itens\""},
       {{"nova", "--entrada", P("quebrado.json"), "-o", P("n.slpj")}, "JSON inválido ("},
+      {{"nova", "--entrada", P("itens.json"), "-o", P("n.slpj")}, "\"itens\" deve ser uma lista"},
+      {{"nova", "--entrada", P("cabecalho.json"), "-o", P("n.slpj")},
+       "\"cabecalho\" deve ser um objeto"},
+      {{"nova", "--entrada", P("preco.json"), "-o", P("n.slpj")},
+       "campo \"PrecoVentilador\": valor monetário fora da faixa"},
       {{"selecionar", "--vazao", "1000", "--pressao", "10", "--temperatura", "-300"},
        "--temperatura abaixo do zero absoluto"},
       {{"grafico", "--modelo", "RLS", "--tamanho", "-5", "-o", P("g.png")},
