@@ -71,12 +71,19 @@ void DocumentoPdf::PdfCabecalho(bool comProposta, const std::string& titulo) {
     BlocoFabricante();
   }
   w.NovaLinha();
+  const double yRegua = w.Y();
   Regua();
   w.DefinirY(kTopoCabecalho);
-  if (comProposta)
+  if (comProposta) {
     BlocoProposta();
-  else
-    BlocoTituloCatalogo(titulo);
+    return;
+  }
+  BlocoTituloCatalogo(titulo);
+  // The model picture's white box covers the rule: the rule is drawn again over it.
+  const double y = w.Y();
+  w.DefinirY(yRegua);
+  Regua();
+  w.DefinirY(y);
 }
 
 void DocumentoPdf::PdfImagemCurva(int n, bool catalogo) {

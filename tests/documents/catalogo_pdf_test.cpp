@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -81,6 +83,28 @@ TEST_F(CatalogoPdf, FolhaComSaidaRetangularEClasses) {
   }
   EXPECT_GT(impressas, 0);
   EXPECT_TRUE(fs::exists(t.Pasta / "temp/rotor.png"));
+}
+
+// The header rule runs whole under the model's picture: the picture's white box does
+// not cut it. Rendered at 100 dpi, the darkest row of the header band is the rule.
+TEST_F(CatalogoPdf, ReguaDoCabecalhoInteiraSobAImagem) {
+  FolhaCatalogo f = Folha("RLS", "500");
+  Gerar(f);
+  const std::string png = t.Pasta / "cabecalho";
+  ASSERT_EQ(ExecutarComando("pdftoppm -r 100 -png -singlefile -x 0 -y 150 -W 800 -H 60 '" +
+                            t.Pasta / "temp/curva_catalogo0.pdf" + "' '" + png + "'")
+                .second,
+            0);
+  const QImage im =
+      QImage(QString::fromStdString(png + ".png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(im.isNull());
+  int melhor = 0;
+  for (int y = 0; y < im.height(); ++y) {
+    int escuros = 0;
+    for (int x = 100; x < 700; ++x) escuros += qGray(im.pixel(x, y)) < 200;
+    melhor = std::max(melhor, escuros);
+  }
+  EXPECT_GE(melhor, 595);  // 600 columns from 25 to 178 mm
 }
 
 TEST_F(CatalogoPdf, SemSaidaRetangularSoADoDiametro) {
