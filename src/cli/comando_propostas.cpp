@@ -92,7 +92,7 @@ int ComandoPropostas(const QStringList& argumentos) {
                            ? ConsultaPedidosInicial(banco)
                            : ConsultaPedidosFiltrada(banco, filtro);
   if (!consulta.isActive()) {
-    Erro(consulta.lastError().text());
+    Erro(QString::fromStdString(ErroDoBanco(banco, consulta.lastError())));
     return 1;
   }
   const auto linhas = LinhasPedidos(consulta);

@@ -41,8 +41,12 @@ QSqlDatabase AbrirBancoLocal(BancoLocal banco, const TPastas& pastas, std::strin
   }
   db.setDatabaseName(arquivo);
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kEsperaBloqueioMs));
-  if (!db.open() && erro) *erro = db.lastError().text().toStdString();
+  if (!db.open() && erro) *erro = ErroDoBanco(db, db.lastError());
   return db;
+}
+
+std::string ErroDoBanco(const QSqlDatabase& banco, const QSqlError& erro) {
+  return banco.databaseName().toStdString() + ": " + erro.text().toStdString();
 }
 
 QSqlDatabase AbrirBancoLocal(BancoLocal banco, const Programa& p, std::string* erro) {
@@ -100,7 +104,7 @@ const char* Prefixo(BancoLocal banco) {
 bool Executar(QSqlDatabase& banco, const QString& comando, std::string* erro) {
   QSqlQuery q(banco);
   if (q.exec(comando)) return true;
-  if (erro) *erro = q.lastError().text().toStdString();
+  if (erro) *erro = ErroDoBanco(banco, q.lastError());
   return false;
 }
 

@@ -4,6 +4,7 @@
 // database "tarsa.db". One connection per database and program folder.
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <string>
 
@@ -26,6 +27,9 @@ QString NomeConexaoLocal(BancoLocal banco, const TPastas& pastas);
 // never created (an empty database would only fail later): the returned
 // connection is then not open and `erro`, when given, tells why.
 QSqlDatabase AbrirBancoLocal(BancoLocal banco, const TPastas& pastas, std::string* erro = nullptr);
+// An error of database `banco` as the user reads it: the file's name first (SQLite's
+// own text, "file is not a database", names none).
+std::string ErroDoBanco(const QSqlDatabase& banco, const QSqlError& erro);
 QSqlDatabase AbrirBancoLocal(BancoLocal banco, const Programa& p, std::string* erro = nullptr);
 
 // Closes and forgets the connection (before the file is replaced).

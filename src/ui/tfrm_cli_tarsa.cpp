@@ -61,7 +61,7 @@ TfrmCliTarsa::TfrmCliTarsa(Programa& p, QWidget* parent) : QDialog(parent), p_(p
 
 void TfrmCliTarsa::Mostrar(QSqlQuery consulta) {
   if (consulta.lastError().isValid()) {
-    p_.Ui.Erro(consulta.lastError().text().toStdString());
+    p_.Ui.Erro(ErroDoBanco(banco_, consulta.lastError()));
     modelo_.clear();
     return;
   }

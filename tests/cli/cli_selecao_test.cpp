@@ -212,4 +212,15 @@ TEST_F(CliSelecao, MensagensDizemOQueEstaErrado) {
   EXPECT_FALSE(fs::exists(pasta / "g.png"));
 }
 
+// A damaged index is named in the message (SQLite's own text names no file).
+TEST_F(CliSelecao, IndiceDanificadoNomeadoNaMensagem) {
+  fs::create_directories(pasta / "dados");
+  Escrever(pasta / "dados/ped.flg", "");
+  Escrever(pasta / "dados/pedidos.db", std::string(4096, 'x'));
+  const auto r = Executar({"propostas", "--pasta", Pasta()});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_TRUE(r.erro.contains(QString::fromStdString(pasta / "dados/pedidos.db").toUtf8()))
+      << r.erro.toStdString();
+}
+
 }  // namespace
