@@ -1,8 +1,10 @@
-// Datasheet of 50 items with their charts, proposal of 50 items and its preview, from
+// Datasheet of 50 and of 200 items with their charts (time, and the process's peak
+// memory for 200), proposal of 50 items and its preview, from
 // fans found by the search in the generated catalogue; the documents go to a
 // temporary folder.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
@@ -56,7 +58,7 @@ struct Cenario {
   std::string pasta;
   std::unique_ptr<Programa> p;
 
-  Cenario() {
+  explicit Cenario(int itens = kItens) {
     GarantirAplicacao();
     pasta = (fs::temp_directory_path() / "bench_documentos").string() + "/";
     fs::remove_all(pasta);
@@ -66,8 +68,8 @@ struct Cenario {
     p = std::make_unique<Programa>(pasta, ui);
     CarregarCatalogo(p->Catalogo, p->Pastas.Dados());
     p->Selecao.Cabecalho.Cliente = "Frigorífico Serra Azul";
-    p->Selecao.DefinirNumItens(kItens);
-    for (int i = 1; i <= kItens; ++i) p->Selecao.Item(i) = ItemSelecionado(i);
+    p->Selecao.DefinirNumItens(itens);
+    for (int i = 1; i <= itens; ++i) p->Selecao.Item(i) = ItemSelecionado(i);
   }
   ~Cenario() { fs::remove_all(pasta); }
 
@@ -119,6 +121,25 @@ void BM_FolhaDados50ItensComGraficos(benchmark::State& state) {
                   fs::copy_options::overwrite_existing);
 }
 
+// 200 items: the charts are read from their files as the PDF is written, so the
+// memory does not grow with the item count (it held about 3.4 MB of pixels per item).
+void BM_FolhaDados200ItensComGraficos(benchmark::State& state) {
+  Cenario c(200);
+  std::vector<EntradaFolhaDados> itens;
+  for (int i = 1; i <= 200; ++i) itens.push_back({i, std::to_string(i)});
+  for (auto _ : state) {
+    DocumentoPdf doc(*c.p);
+    doc.AbrirAoGravar = false;
+    doc.ArquivoPdf = c.pasta + "folha_de_dados.pdf";
+    if (GerarFolhaDados(doc, itens, false, DesenharGraficoItem) != ResultadoGravacao::Gravado)
+      state.SkipWithError("folha de dados não gravada");
+  }
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  state.counters["pico_rss_mb"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+  state.counters["bytes"] = static_cast<double>(fs::file_size(c.pasta + "folha_de_dados.pdf"));
+}
+
 // The same document with the 50 charts already drawn: the PDF part alone.
 void BM_FolhaDados50ItensGraficosProntos(benchmark::State& state) {
   Cenario c;
@@ -162,6 +183,8 @@ void BM_Visualizacao50Itens(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FolhaDados50ItensComGraficos)->Unit(benchmark::kMillisecond)->Iterations(3);
+// First: the peak memory it reports is the process's, so nothing larger runs before it.
+BENCHMARK(BM_FolhaDados200ItensComGraficos)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FolhaDados50ItensGraficosProntos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Proposta50Itens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Visualizacao50Itens)->Unit(benchmark::kMillisecond);

@@ -6,11 +6,12 @@
 #include <QString>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -75,25 +76,15 @@ std::optional<VersaoArquivo> Versao(const std::string& arquivo) {
   return v;
 }
 
-// The pictures handed over in memory (GuardarImagemPronta), oldest first.
-struct ImagemPronta {
-  VersaoArquivo Arquivo;
-  QImage Rgb;  // Format_RGB888
-};
-constexpr std::size_t kMaxImagensProntas = 4;
-std::mutex mutexProntas;
-std::deque<ImagemPronta> prontas;
+// The charts this process wrote for its documents (MarcarGraficoGravado), by file
+// version: libharu reads each from its file when the document is saved and lets it go
+// after writing it, so a datasheet of many items never holds all their pixels at once.
+std::mutex mutexGraficos;
+std::set<VersaoArquivo> graficos;
 
-// The pixels handed over for this version of the file, taken out of the store.
-std::optional<QImage> TomarImagemPronta(const VersaoArquivo& v) {
-  std::lock_guard<std::mutex> trava(mutexProntas);
-  for (auto it = prontas.begin(); it != prontas.end(); ++it)
-    if (it->Arquivo == v) {
-      QImage rgb = std::move(it->Rgb);
-      prontas.erase(it);
-      return rgb;
-    }
-  return std::nullopt;
+bool GraficoGravado(const VersaoArquivo& v) {
+  std::lock_guard<std::mutex> trava(mutexGraficos);
+  return graficos.count(v) != 0;
 }
 
 HPDF_Image ImagemRgb(HPDF_Doc doc, const QImage& rgb) {
@@ -122,13 +113,13 @@ bool Opaca(const QImage& imagem) {
   return true;
 }
 
-// An opaque picture (the charts) goes in as plain RGB samples, from the pixels handed
-// over in memory or read by QImage: no transparency mask and no second PNG decoding.
-// Pictures with transparency keep libharu's PNG reader, which writes their mask.
+// A chart written by this process is read by libharu at save time (8-bit RGB PNG, no
+// mask). Another opaque picture goes in as plain RGB samples read by QImage: no
+// transparency mask. Pictures with transparency keep libharu's PNG reader, which
+// writes their mask.
 HPDF_Image CarregarImagem(HPDF_Doc doc, const std::string& arquivo,
                           const std::optional<VersaoArquivo>& versao) {
-  if (versao)
-    if (auto pronta = TomarImagemPronta(*versao)) return ImagemRgb(doc, *pronta);
+  if (versao && GraficoGravado(*versao)) return HPDF_LoadPngImageFromFile2(doc, arquivo.c_str());
   QImage lida(QString::fromStdString(arquivo));
   if (lida.isNull()) return nullptr;
   if (!Opaca(lida)) return HPDF_LoadPngImageFromFile(doc, arquivo.c_str());
@@ -137,17 +128,13 @@ HPDF_Image CarregarImagem(HPDF_Doc doc, const std::string& arquivo,
 
 }  // namespace
 
-void GuardarImagemPronta(const std::string& arquivo, const QImage& imagem) {
+void MarcarGraficoGravado(const std::string& arquivo) {
   const auto versao = Versao(arquivo);
-  if (!versao || imagem.isNull() || imagem.hasAlphaChannel()) return;
-  QImage rgb = imagem.format() == QImage::Format_RGB888
-                   ? imagem
-                   : imagem.convertToFormat(QImage::Format_RGB888);
-  std::lock_guard<std::mutex> trava(mutexProntas);
-  for (auto it = prontas.begin(); it != prontas.end();)
-    it = it->Arquivo.Caminho == arquivo ? prontas.erase(it) : it + 1;
-  if (prontas.size() >= kMaxImagensProntas) prontas.pop_front();
-  prontas.push_back({*versao, std::move(rgb)});
+  if (!versao) return;
+  std::lock_guard<std::mutex> trava(mutexGraficos);
+  for (auto it = graficos.begin(); it != graficos.end();)
+    it = it->Caminho == arquivo ? graficos.erase(it) : std::next(it);
+  graficos.insert(*versao);
 }
 
 struct EscritorPdf::Estado {
@@ -357,11 +344,17 @@ void EscritorPdf::Gravar(const std::string& arquivo) {
   EscreverRodapes();
   if (HPDF_SaveToStream(e_->doc) != HPDF_OK) e_->Verificar("gravação");
   HPDF_ResetStream(e_->doc);
-  std::string bytes(HPDF_GetStreamSize(e_->doc), '\0');
-  HPDF_UINT32 lidos = static_cast<HPDF_UINT32>(bytes.size());
-  HPDF_ReadFromStream(e_->doc, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &lidos);
-  bytes.resize(lidos);
-  GravarArquivoSeguro(arquivo, bytes);
+  // The document goes to the file in blocks: never a second copy of it in memory.
+  GravarArquivoSeguro(arquivo, [this](std::FILE* f) {
+    std::vector<HPDF_BYTE> bloco(1 << 16);
+    for (;;) {
+      HPDF_UINT32 lidos = static_cast<HPDF_UINT32>(bloco.size());
+      const HPDF_STATUS s = HPDF_ReadFromStream(e_->doc, bloco.data(), &lidos);
+      if (lidos > 0 && std::fwrite(bloco.data(), 1, lidos, f) != lidos) return false;
+      if (s == HPDF_STREAM_EOF) return true;
+      if (s != HPDF_OK) return false;
+    }
+  });
 }
 
 void EscritorPdf::TextoNaPosicao(const std::string& winAnsi, double x, double yBase) {

@@ -11,11 +11,11 @@ class QImage;
 
 namespace selecao {
 
-// A picture drawn in memory and written to `arquivo` (the charts of a document):
-// EscritorPdf::Imagem of that file takes these pixels instead of decoding the file
-// again, as long as the file is still the one written with them (same size and
-// modification time). Opaque pictures only; a few are kept, the oldest dropped first.
-void GuardarImagemPronta(const std::string& arquivo, const QImage& imagem);
+// A chart this process just wrote to `arquivo` as an 8-bit RGB PNG: EscritorPdf::Imagem
+// of that file lets libharu read it when the document is saved (as long as the file
+// is still the one written: same size and modification time), so no document holds
+// the pixels of all its charts at once.
+void MarcarGraficoGravado(const std::string& arquivo);
 
 enum class EstiloFonte { Normal, Negrito, Italico };
 enum class Alinhamento { Esquerda, Centro, Direita };

@@ -147,8 +147,7 @@ void DesenharGraficoItem(Programa& p, int linha, int numero) {
     // The chart is opaque: RGB samples, the same pixels as the picture drawn.
     const QImage imagem = grafico.Renderizar().convertToFormat(QImage::Format_RGB888);
     GravarPngRapido(imagem, arquivo);
-    // The datasheet takes these pixels, not the file decoded again.
-    GuardarImagemPronta(arquivo, imagem);
+    MarcarGraficoGravado(arquivo);
   } catch (const ErroCatalogo& e) {
     p.Ui.Status(e.what());
   } catch (const ErroGrafico& e) {

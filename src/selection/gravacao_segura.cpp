@@ -40,11 +40,19 @@ std::error_code CodigoErrno(int e) { return {e, std::generic_category()}; }
 }  // namespace
 
 void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo) {
+  GravarArquivoSeguro(arquivo, [conteudo](std::FILE* f) {
+    return std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
+  });
+}
+
+void GravarArquivoSeguro(const std::string& arquivo,
+                         const std::function<bool(std::FILE*)>& escrever) {
   const std::string temporario = NomeTemporario(arquivo);
   std::FILE* f = std::fopen(temporario.c_str(), "wb");
   if (f == nullptr) Falhar(arquivo, CodigoErrno(errno));
-  const bool gravou = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
-  const int erroGravacao = errno;
+  errno = 0;
+  const bool gravou = escrever(f) && std::ferror(f) == 0;
+  const int erroGravacao = errno != 0 ? errno : EIO;
   const bool noDisco = gravou && ForcarParaDisco(f);
   const bool fechou = std::fclose(f) == 0;
   std::error_code erro;

@@ -2,7 +2,9 @@
 // Replacing a file without ever losing the previous one.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,10 @@ namespace selecao {
 // disk and renames it over `arquivo`. On any failure the previous file is left as
 // it was, the temporary file is removed and ErroEntradaSaida is thrown.
 void GravarArquivoSeguro(const std::string& arquivo, std::string_view conteudo);
+// The same with the content written by `escrever` into the open temporary file (false
+// when it failed): a large content need not be held whole in memory.
+void GravarArquivoSeguro(const std::string& arquivo,
+                         const std::function<bool(std::FILE*)>& escrever);
 // Told with a failed replacement of a file that existed.
 inline constexpr const char* kArquivoAnteriorMantido = "O arquivo anterior foi mantido.";
 

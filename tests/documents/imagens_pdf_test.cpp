@@ -62,31 +62,35 @@ TEST(ImagensPdf, ArquivoRepetidoNasPaginasFicaUmaVezNoDocumento) {
   EXPECT_EQ(ids[0], ids[2]);
 }
 
-TEST(ImagensPdf, PixelsEmMemoriaValemEnquantoOArquivoNaoMuda) {
+// A chart marked as written is read from its file when the document is saved (no
+// pixels held until then); a file written again after the mark is taken as any other
+// picture.
+TEST(ImagensPdf, GraficoMarcadoLidoDoArquivoAoGravar) {
   teste::GarantirAplicacaoGui();
   teste::PastaTemporaria pasta;
   const std::string png = pasta / "curva0.png";
-  ASSERT_TRUE(Cheia(40, 20, Qt::red).save(QString::fromStdString(png)));
-  // Handed over with other pixels: the document takes them, not the file's.
-  GuardarImagemPronta(png, Cheia(40, 20, Qt::blue));
+  ASSERT_TRUE(Cheia(40, 20, Qt::red)
+                  .convertToFormat(QImage::Format_RGB888)
+                  .save(QString::fromStdString(png)));
+  MarcarGraficoGravado(png);
+  QSize tamanho;
   {
     EscritorPdf w("Pág. ");
     w.NovaPagina();
     w.Imagem(png, 24, 118, 0.45, false);
     w.Gravar(pasta / "a.pdf");
   }
-  QSize tamanho;
-  EXPECT_EQ(CorDaImagem(pasta / "a.pdf", pasta / "a", tamanho), QColor(Qt::blue));
-  // The file written again after the hand-over: the file wins.
-  GuardarImagemPronta(png, Cheia(40, 20, Qt::blue));
-  ASSERT_TRUE(Cheia(41, 20, Qt::red).save(QString::fromStdString(png)));
+  EXPECT_EQ(CorDaImagem(pasta / "a.pdf", pasta / "a", tamanho), QColor(Qt::red));
+  EXPECT_EQ(tamanho, QSize(40, 20));
+  // Written again after the mark: read as any other picture, whole.
+  ASSERT_TRUE(Cheia(41, 20, Qt::blue).save(QString::fromStdString(png)));
   {
     EscritorPdf w("Pág. ");
     w.NovaPagina();
     w.Imagem(png, 24, 118, 0.45, false);
     w.Gravar(pasta / "b.pdf");
   }
-  EXPECT_EQ(CorDaImagem(pasta / "b.pdf", pasta / "b", tamanho), QColor(Qt::red));
+  EXPECT_EQ(CorDaImagem(pasta / "b.pdf", pasta / "b", tamanho), QColor(Qt::blue));
   EXPECT_EQ(tamanho, QSize(41, 20));
 }
 
@@ -94,8 +98,8 @@ TEST(ImagensPdf, PixelsEmMemoriaValemEnquantoOArquivoNaoMuda) {
 // frame 2 mm larger on every side; the page frame starts at y 20 mm.
 TEST(ImagensPdf, LogotipoGeradoCabeNoCabecalho) {
   teste::GarantirAplicacaoGui();
-  const QImage logo(QString::fromStdString(std::string(SELECAO_PASTA_PROGRAMA) +
-                                           "/doc/brisatech.png"));
+  const QImage logo(
+      QString::fromStdString(std::string(SELECAO_PASTA_PROGRAMA) + "/doc/brisatech.png"));
   ASSERT_FALSE(logo.isNull());
   const double alturaMm = logo.height() * 0.2 * 25.4 / 72.0;
   EXPECT_LE(10 + alturaMm + 2, 20.0) << logo.height() << " pixels";
