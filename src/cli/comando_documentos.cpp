@@ -1,9 +1,12 @@
 // folha-dados, proposta, catalogo-pdf: the datasheet and proposal PDFs of a selection
 // file and the catalogue sheet of a model size.
 
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 
@@ -73,6 +76,18 @@ class InteracaoItensEscolhidos : public InteracaoConsole {
   bool escolhidos_;
 };
 
+// On a terminal a long document shows "folha de dados: 12/200 páginas" on one line
+// (never in a pipe or a log).
+ProgressoDocumento ProgressoNoTerminal(const char* documento) {
+  if (isatty(fileno(stderr)) == 0) return {};
+  return [documento](int feitas, int total) {
+    std::fprintf(stderr, "\r%s: %d/%d páginas", documento, feitas, total);
+    if (feitas == total) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+    return true;
+  };
+}
+
 int Status(ResultadoGravacao r) {
   return r == ResultadoGravacao::Gravado || r == ResultadoGravacao::Aberto ? 0 : 1;
 }
@@ -116,7 +131,8 @@ int ComandoFolhaDados(const QStringList& argumentos) {
   DocumentoPdf doc(p);
   doc.ArquivoPdf = Destino(parser, arquivo, kNomeFolhaDados);
   doc.AbrirAoGravar = !parser.isSet("nao-abrir");
-  return Status(GerarFolhaDados(doc, escolhidos, parser.isSet("std"), DesenharGraficoItem));
+  return Status(GerarFolhaDados(doc, escolhidos, parser.isSet("std"), DesenharGraficoItem,
+                                ProgressoNoTerminal("folha de dados")));
 }
 
 int ComandoProposta(const QStringList& argumentos) {

@@ -35,7 +35,7 @@ inline constexpr double kBordaTexto = kMargemEsquerda + kMargemCelula;  // 22
 inline constexpr double kTopoCabecalho = 30;
 
 // How saving the document ended.
-enum class ResultadoGravacao { Aberto, Gravado, FalhaGravacao, FalhaAbertura };
+enum class ResultadoGravacao { Aberto, Gravado, FalhaGravacao, FalhaAbertura, Cancelado };
 
 class DocumentoPdf {
  public:

@@ -140,7 +140,8 @@ std::string ArquivoFolhaDados(const Programa& p) {
 
 ResultadoGravacao GerarFolhaDados(DocumentoPdf& doc,
                                   const std::vector<EntradaFolhaDados>& escolhidos,
-                                  bool condicoesStd, const DesenharCurvaItem& desenhar) {
+                                  bool condicoesStd, const DesenharCurvaItem& desenhar,
+                                  const ProgressoDocumento& progresso) {
   Programa& p = doc.Prog();
   doc.UsarCondicoesStd = condicoesStd;
   doc.PdfIniciarDocumento(kRodapePagina);
@@ -152,6 +153,8 @@ ResultadoGravacao GerarFolhaDados(DocumentoPdf& doc,
     if (desenhar) desenhar(p, item, static_cast<int>(n));
     // A chart that could not be drawn leaves its place empty rather than the page.
     doc.PdfImagemCurva(static_cast<int>(n), false);
+    if (progresso && !progresso(static_cast<int>(n) + 1, static_cast<int>(escolhidos.size())))
+      return ResultadoGravacao::Cancelado;
   }
   SeparadorPonto();
   return doc.PdfGravarEAbrir();

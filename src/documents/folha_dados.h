@@ -34,9 +34,13 @@ using DesenharCurvaItem = std::function<void(Programa& p, int item, int numero)>
 std::string ArquivoFolhaDados(const Programa& p);
 
 // Writes and opens the datasheet of the chosen entries, in their order.
+// `progresso` (when given) is told after each page how many of the pages are done;
+// its false cancels: nothing is written (Cancelado).
+using ProgressoDocumento = std::function<bool(int feitas, int total)>;
 ResultadoGravacao GerarFolhaDados(DocumentoPdf& doc,
                                   const std::vector<EntradaFolhaDados>& escolhidos,
-                                  bool condicoesStd, const DesenharCurvaItem& desenhar);
+                                  bool condicoesStd, const DesenharCurvaItem& desenhar,
+                                  const ProgressoDocumento& progresso = {});
 
 // The item part of a datasheet page (identification, operating point, spectrum).
 void PdfFolhaDadosItem(DocumentoPdf& doc, int item);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QProgressDialog>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -102,9 +103,21 @@ void ComandoFolhaDados(TfPrincipal& janela, TfSelDatasheet& dialogo) {
   DocumentoPdf doc(p);
   doc.ArquivoPdf = ArquivoFolhaDados(p);
   doc.AbrirAoGravar = dialogo.AbrirAoGravar;
+  // A document that takes more than a second shows its progress, with a way out
+  // that leaves no file behind.
+  QProgressDialog progresso("Gerando a folha de dados…", "Cancelar", 0,
+                            static_cast<int>(marcados.size()), &janela);
+  progresso.setWindowTitle(kTituloPrograma);
+  progresso.setWindowModality(Qt::WindowModal);
+  progresso.setMinimumDuration(1000);
+  const auto avancar = [&progresso](int feitas, int) {
+    progresso.setValue(feitas);
+    QCoreApplication::processEvents();
+    return !progresso.wasCanceled();
+  };
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    GerarFolhaDados(doc, marcados, condicoesStd, DesenharGraficoItem);
+    GerarFolhaDados(doc, marcados, condicoesStd, DesenharGraficoItem, avancar);
   } catch (const std::exception& e) {
     // A catalogue file or picture that cannot be read ends the command, never the program.
     QApplication::restoreOverrideCursor();

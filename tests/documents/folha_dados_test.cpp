@@ -179,6 +179,41 @@ TEST_F(FolhaDados, MolduraDoLogoIgualEmTodasAsPaginas) {
   EXPECT_GT(qGray(margem.rgb()), 240) << margem.name().toStdString();
 }
 
+// Progress is told page by page; cancelling leaves no file (not even an old one
+// replaced).
+TEST_F(FolhaDados, ProgressoECancelamento) {
+  Itens(3);
+  auto entradas = ItensFolhaDados(*t.P);
+  ASSERT_TRUE(entradas.has_value());
+  std::vector<std::pair<int, int>> avisos;
+  {
+    DocumentoPdf doc(*t.P);
+    doc.ArquivoPdf = arquivo;
+    doc.AbrirAoGravar = false;
+    EXPECT_EQ(GerarFolhaDados(doc, *entradas, false, nullptr,
+                              [&](int feitas, int total) {
+                                avisos.emplace_back(feitas, total);
+                                return true;
+                              }),
+              ResultadoGravacao::Gravado);
+  }
+  EXPECT_EQ(avisos, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+  const auto antes = LerBytes(arquivo);
+  DocumentoPdf doc(*t.P);
+  doc.ArquivoPdf = arquivo;
+  doc.AbrirAoGravar = false;
+  int chamadas = 0;
+  EXPECT_EQ(GerarFolhaDados(doc, *entradas, false, nullptr,
+                            [&](int feitas, int) {
+                              ++chamadas;
+                              return feitas < 2;
+                            }),
+            ResultadoGravacao::Cancelado);
+  EXPECT_EQ(chamadas, 2);
+  EXPECT_EQ(LerBytes(arquivo), antes);
+  EXPECT_TRUE(t.Ui.Mensagens().empty());
+}
+
 TEST_F(FolhaDados, SemCondicoesStdADireitaComecaNaLinha10) {
   Itens(1);
   const std::string texto = Gerar(false);
