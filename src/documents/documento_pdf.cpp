@@ -148,13 +148,17 @@ void DocumentoPdf::BlocoFabricante() {
   w.Escrever(kNomeFabricante, Alinhamento::Direita, bordaDireita_);
   w.NovaLinha();
   Fonte(EstiloFonte::Normal, 8);
-  w.Escrever(ValorImplantacao(p_, kChaveRegistroFabricante), Alinhamento::Direita, bordaDireita_);
-  for (const std::string& linha :
-       {ValorImplantacao(p_, kChaveEndereco1Fabricante),
-        ValorImplantacao(p_, kChaveEndereco2Fabricante), p_.Cabecalho.Fone, p_.Cabecalho.Email}) {
-    w.NovaLinha();
-    w.Escrever(linha, Alinhamento::Direita, bordaDireita_);
+  const std::vector<std::string> linhas = LinhasFabricante(p_);
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    if (i > 0) w.NovaLinha();
+    w.Escrever(linhas[i], Alinhamento::Direita, bordaDireita_);
   }
+}
+
+std::vector<std::string> LinhasFabricante(const Programa& p) {
+  return {ValorImplantacao(p, kChaveRegistroFabricante),
+          ValorImplantacao(p, kChaveEndereco1Fabricante),
+          ValorImplantacao(p, kChaveEndereco2Fabricante), p.Cabecalho.Fone, p.Cabecalho.Email};
 }
 
 void DocumentoPdf::BlocoProposta() {

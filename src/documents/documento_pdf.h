@@ -16,6 +16,9 @@ namespace selecao {
 
 inline constexpr const char* kRodapePagina = "Pág. ";
 inline constexpr const char* kNomeFabricante = "Brisatech Ventilação Industrial Ltda.";
+// The maker block's lines under kNomeFabricante (registration, address, telephone,
+// e-mail), as the page header and the print preview show them.
+std::vector<std::string> LinhasFabricante(const Programa& p);
 inline constexpr const char* kAutorDocumento = "Seleção de ventiladores - Brisatech";
 inline constexpr const char* kPalavrasChaveDocumento = "brisatech seleção ventiladores";
 inline constexpr const char* kCriadorDocumento = "Seleção de Ventiladores (selecao_documentos)";

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -44,6 +45,8 @@ class Desenho {
   // Height of the header block and the rows, pixels.
   double Altura(const std::vector<LinhaProposta>& linhas, const Grade& g) const;
 
+  // The logo on the left and the maker block on the right, as the PDF's header.
+  void BlocoFabricante(const Programa& p, const Grade& g);
   void Cabecalho(const TCabecalho& c, const Grade& g);
   void Linha(const LinhaProposta& l, const Grade& g);
   void Regua(const Grade& g);
@@ -58,6 +61,8 @@ class Desenho {
 
 constexpr int kLinhasCabecalho = 5;
 constexpr double kAlturaRegua = 5;
+constexpr int kAlturaFabricante = 105;  // pixels of the logo and maker band
+constexpr double kAlturaLogo = 80;
 constexpr double kRecuoRegua = 2;
 
 }  // namespace
@@ -66,7 +71,7 @@ int AlturaVisualizacao(const TSelecao& s) {
   int n = 0;
   for (int i = 1; i <= s.NumItens(); ++i)
     if (ItemComPreco(s.Item(i))) ++n;
-  return 96 * std::max(n, 7) + 248;
+  return 96 * std::max(n, 7) + 248 + kAlturaFabricante;
 }
 
 QImage DesenharVisualizacao(Programa& p, const OpcoesProposta& opcoes,
@@ -83,6 +88,7 @@ QImage DesenharVisualizacao(Programa& p, const OpcoesProposta& opcoes,
   QPainter pintor(&im);
   pintor.setRenderHint(QPainter::TextAntialiasing);
   Desenho d(&pintor);
+  d.BlocoFabricante(p, g);
   d.Cabecalho(p.Selecao.Cabecalho, g);
   for (const auto& l : linhas) {
     switch (l.Tipo) {
@@ -144,9 +150,27 @@ Grade Desenho::Medir(const std::vector<LinhaProposta>& linhas, int itens) const 
 }
 
 double Desenho::Altura(const std::vector<LinhaProposta>& linhas, const Grade& g) const {
-  double altura = kLinhasCabecalho * g.AlturaLinha + kAlturaRegua;
+  double altura = kAlturaFabricante + kLinhasCabecalho * g.AlturaLinha + kAlturaRegua;
   for (const auto& l : linhas) altura += l.Tipo == Tipo::Regua ? kAlturaRegua : g.AlturaLinha;
   return altura;
+}
+
+void Desenho::BlocoFabricante(const Programa& p, const Grade& g) {
+  const QImage logo(QString::fromStdString(p.Pastas.Doc() + "brisatech.png"));
+  const double topo = y_;
+  if (!logo.isNull())
+    p_->drawImage(QRectF(g.Rotulo, topo, kAlturaLogo * logo.width() / logo.height(), kAlturaLogo),
+                  logo);
+  const double direita = kLarguraVisualizacao - kMargem;
+  const QFont nome = Fonte(EstiloFonte::Negrito, 12), normal = Fonte(EstiloFonte::Normal, 8);
+  const auto aDireita = [&](const std::string& texto, const QFont& fonte) {
+    const QString t = QString::fromStdString(texto);
+    Texto(direita - Largura(t, fonte), t, fonte, g);
+    y_ += g.AlturaLinha;
+  };
+  aDireita(kNomeFabricante, nome);
+  for (const std::string& linha : LinhasFabricante(p)) aDireita(linha, normal);
+  y_ = topo + kAlturaFabricante;
 }
 
 void Desenho::Cabecalho(const TCabecalho& c, const Grade& g) {

@@ -58,7 +58,7 @@ int Escuros(const QImage& im, int x0, int y0, int x1, int y1) {
 TEST_F(Visualizacao, AlturaSegueOsItensComVentilador) {
   struct Caso {
     int itens, semVentilador, altura;
-  } casos[] = {{3, 0, 920}, {7, 0, 920}, {8, 0, 1016}, {8, 1, 920}, {12, 0, 1400}};
+  } casos[] = {{3, 0, 1025}, {7, 0, 1025}, {8, 0, 1121}, {8, 1, 1025}, {12, 0, 1505}};
   for (const auto& c : casos) {
     Itens(c.itens);
     for (int i = 1; i <= c.semVentilador; ++i) t.P->Selecao.Item(i).Estado = kItemValidado;
@@ -71,11 +71,19 @@ TEST_F(Visualizacao, AlturaSegueOsItensComVentilador) {
 TEST_F(Visualizacao, DesenhaAsColunasDosItensEAsFaixas) {
   Itens(3);
   const QImage im = Desenhar();
+  // The maker's band (105 px) as the PDF's header: the logo on the left, the maker's
+  // name and lines on the right.
+  int logo = 0;
+  for (int y = 0; y < 105; ++y)
+    for (int x = 0; x < 300; ++x)
+      if (im.pixel(x, y) == QColor(27, 87, 100).rgb()) ++logo;
+  EXPECT_GT(logo, 1000);
+  EXPECT_GT(Escuros(im, 1200, 0, 1600, 105), 200);
   // Header and label column on the left, item values further right.
-  EXPECT_GT(Escuros(im, 0, 0, 200, 100), 200);
-  EXPECT_GT(Escuros(im, 250, 120, 700, 800), 500);
-  // Nothing drawn far right of three columns.
-  EXPECT_EQ(Escuros(im, 900, 0, 1600, im.height()), 0);
+  EXPECT_GT(Escuros(im, 0, 105, 200, 205), 200);
+  EXPECT_GT(Escuros(im, 250, 225, 700, 905), 500);
+  // Under the band, nothing drawn far right of three columns.
+  EXPECT_EQ(Escuros(im, 900, 105, 1600, im.height()), 0);
   int faixa = 0;
   for (int y = 0; y < im.height(); ++y)
     if (im.pixel(5 + kLarguraVisualizacao / 4, y) == QColor(240, 240, 240).rgb()) ++faixa;
@@ -101,7 +109,7 @@ TEST_F(Visualizacao, ListaLongaDeAcessoriosNaoECortada) {
   Itens(2);
   AcessoriosVarios muitos(40);
   const QImage im = Desenhar({}, &muitos);
-  EXPECT_GT(im.height(), 920);
+  EXPECT_GT(im.height(), 1025);
   // The last accessory row is inside the picture, with blank margin below it.
   EXPECT_GT(Escuros(im, 0, im.height() - 80, 400, im.height() - 20), 0);
   EXPECT_EQ(Escuros(im, 0, im.height() - 8, 1600, im.height()), 0);
@@ -111,15 +119,16 @@ TEST_F(Visualizacao, MuitosItensCabemNaLargura) {
   Itens(30);
   const QImage im = Desenhar();
   EXPECT_EQ(im.width(), 1600);
-  // Item 30's column ends inside the picture's right margin.
-  EXPECT_GT(Escuros(im, 1500, 120, 1590, 400), 0);
+  // Item 30's column ends inside the picture's right margin (rows under the 105-px
+  // maker band).
+  EXPECT_GT(Escuros(im, 1500, 225, 1590, 505), 0);
   EXPECT_EQ(Escuros(im, 1592, 0, 1600, im.height()), 0);
   // In the fan-type row ("Centrífugo" in every column) each of the ~13 columns
   // between x 900 and 1500 is parted from the next by a blank gap: narrow columns
   // shrink or cut their values instead of running them together.
   int lacunas = 0, branco = 0;
   for (int x = 900; x < 1500; ++x) {
-    branco = Escuros(im, x, 137, x + 1, 152) == 0 ? branco + 1 : 0;
+    branco = Escuros(im, x, 242, x + 1, 257) == 0 ? branco + 1 : 0;
     if (branco == 3) ++lacunas;
   }
   EXPECT_GE(lacunas, 12);

@@ -81,9 +81,10 @@ void ImpressaoTeste::visualizacaoEImpressao() {
   // The form follows the preference.
   QCOMPARE(f->cbForma->currentIndex(), t.p->Configuracao.ResumoIdx);
 
-  // Two items with a fan: the preview is as high as for seven.
+  // Two items with a fan: the preview is as high as for seven, under the 105-pixel
+  // band of the logo and maker block.
   const QImage primeira = Visualizacao(f);
-  QCOMPARE(primeira.size(), QSize(1600, 96 * 7 + 248));
+  QCOMPARE(primeira.size(), QSize(1600, 96 * 7 + 248 + 105));
   QVERIFY(f->scVisualizacao->widget() == f->imVisualizacao);
   Capturar(&j, "etapa_impressao");
 
