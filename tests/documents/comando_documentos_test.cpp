@@ -84,6 +84,38 @@ TEST_F(ComandoDocumentos, GraficosQueNaoPodemSerGravadosFalham) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
+// A fan accepted at a new speed prints its power at 20 °C at that speed: with the
+// lighter air of the duty (1.10 kg/m³) it is above the operating power, in the ratio of
+// the densities.
+TEST_F(ComandoDocumentos, PotenciaA20CNaNovaRotacao) {
+  const std::string sel = t.Pasta / "sel/rot.slpj";
+  std::ofstream(t.Pasta / "sel/rot.json") << R"({"cabecalho": {"Obra": "X"},
+    "itens": [{"Vazao": 9000, "PressaoEstatica": 40, "Densidade": 1.10}]})";
+  const std::string cli = std::string("QT_QPA_PLATFORM=offscreen ") + SELECAO_CLI;
+  const std::string pasta = " --pasta '" + t.Pasta.Caminho() + "'";
+  ASSERT_EQ(ExecutarComando(cli + " nova --entrada '" + (t.Pasta / "sel/rot.json") + "' -o '" +
+                            sel + "'" + pasta)
+                .second,
+            0);
+  const auto [s1, c1] =
+      ExecutarComando(cli + " selecionar --arquivo '" + sel +
+                      "' --item 1 --modelo RLS --candidato 2 --rotacao 1550" + pasta);
+  ASSERT_EQ(c1, 0) << s1;
+  const std::string pdf = t.Pasta / "rot.pdf";
+  ASSERT_EQ(Cli("folha-dados '" + sel + "' -o '" + pdf + "'").second, 0);
+  const std::string texto = TextoPdf(pdf);
+  const auto valor = [&texto](const std::string& rotulo) {
+    const std::string linha = LinhaCom(texto, rotulo);
+    const auto p = linha.find(rotulo);
+    return p == std::string::npos ? -1.0 : std::stod(linha.substr(p + rotulo.size()));
+  };
+  EXPECT_NE(LinhaCom(texto, "Rotação").find("1550"), std::string::npos) << texto;
+  const double op = valor("Potência abs op"), a20 = valor("Potência abs a 20°C");
+  ASSERT_GT(op, 0) << texto;
+  EXPECT_GT(a20, op);
+  EXPECT_NEAR(a20, op * 1.2 / 1.10, 0.15);
+}
+
 TEST_F(ComandoDocumentos, PropostaDeSeteItensEmDuasPaginas) {
   const auto [saida, codigo] = Cli("proposta '" + slpj + "' --precos");
   ASSERT_EQ(codigo, 0) << saida;
