@@ -107,7 +107,7 @@ TEST_F(ComandoDocumentos, PotenciaA20CNaNovaRotacao) {
   const auto valor = [&texto](const std::string& rotulo) {
     const std::string linha = LinhaCom(texto, rotulo);
     const auto p = linha.find(rotulo);
-    return p == std::string::npos ? -1.0 : std::stod(linha.substr(p + rotulo.size()));
+    return p == std::string::npos ? -1.0 : NumeroNoInicio(linha.substr(p + rotulo.size()));
   };
   EXPECT_NE(LinhaCom(texto, "Rotação").find("1550"), std::string::npos) << texto;
   const double op = valor("Potência abs op"), a20 = valor("Potência abs a 20°C");

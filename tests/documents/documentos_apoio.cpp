@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QPainter>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace selecao::teste {
 
@@ -19,6 +21,13 @@ std::pair<std::string, int> ExecutarComando(const std::string& comando) {
   std::array<char, 4096> bloco;
   while (std::fgets(bloco.data(), bloco.size(), p) != nullptr) saida += bloco.data();
   return {saida, pclose(p)};
+}
+
+double NumeroNoInicio(std::string_view texto) {
+  while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
+  double v = std::numeric_limits<double>::quiet_NaN();
+  std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  return v;
 }
 
 std::string TextoPdf(const std::string& arquivo) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "selection/programa.h"
@@ -15,7 +16,10 @@ namespace selecao::teste {
 // Output and exit status of a shell command.
 std::pair<std::string, int> ExecutarComando(const std::string& comando);
 std::string TextoPdf(const std::string& arquivo);  // pdftotext -layout
-std::string InfoPdf(const std::string& arquivo);   // pdfinfo
+// The number at the start of `texto` (blanks before it skipped), read with "." whatever
+// the locale (these programs run a Qt application, which takes LANG's): NaN when none.
+double NumeroNoInicio(std::string_view texto);
+std::string InfoPdf(const std::string& arquivo);  // pdfinfo
 int PaginasPdf(const std::string& arquivo);
 // The line of `texto` that contains `trecho` (empty when none).
 std::string LinhaCom(const std::string& texto, const std::string& trecho);

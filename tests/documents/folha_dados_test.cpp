@@ -143,7 +143,8 @@ TEST_F(FolhaDados, TagLongaNaoInvadeAQuantidade) {
                        palavra + "</word>");
     std::smatch m;
     if (!std::regex_search(caixas, m, r)) return std::array<double, 3>{-1, -1, -1};
-    return std::array<double, 3>{std::stod(m[1]), std::stod(m[2]), std::stod(m[3])};
+    return std::array<double, 3>{NumeroNoInicio(m.str(1)), NumeroNoInicio(m.str(2)),
+                                 NumeroNoInicio(m.str(3))};
   };
   const auto tag = caixa("VENTILADORXEXAUSTOR1");
   ASSERT_GT(tag[2], 0) << caixas;
@@ -152,9 +153,9 @@ TEST_F(FolhaDados, TagLongaNaoInvadeAQuantidade) {
   bool achou = false;
   for (auto it = std::sregex_iterator(caixas.begin(), caixas.end(), r7);
        it != std::sregex_iterator(); ++it)
-    if (std::abs(std::stod((*it)[2]) - tag[1]) < 2) {
+    if (std::abs(NumeroNoInicio((*it).str(2)) - tag[1]) < 2) {
       achou = true;
-      EXPECT_LT(tag[2], std::stod((*it)[1]));
+      EXPECT_LT(tag[2], NumeroNoInicio((*it).str(1)));
     }
   EXPECT_TRUE(achou) << caixas;
 }
