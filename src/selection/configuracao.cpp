@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "selection/erros.h"
 #include "selection/gravacao_segura.h"
@@ -41,8 +43,14 @@ std::string SemFimDeLinha(std::string linha) {
 }  // namespace
 
 ConfiguracaoImplantacao LerImplantacao(const std::string& arquivo) {
+  std::ifstream f(arquivo, std::ios::binary);
+  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return InterpretarImplantacao(texto);
+}
+
+ConfiguracaoImplantacao InterpretarImplantacao(std::string_view texto) {
   ConfiguracaoImplantacao r;
-  std::ifstream f(arquivo);
+  std::istringstream f{std::string(texto)};
   std::string linha;
   while (std::getline(f, linha)) {
     linha = SemFimDeLinha(linha);
@@ -92,8 +100,7 @@ ResultadoConfiguracao InterpretarConfiguracao(std::string_view bytes, const std:
 }
 
 void GravarConfiguracao(const std::string& arquivo, const TConfiguracao& cfg) {
-  GravarArquivoSeguro(arquivo,
-                      std::string_view(reinterpret_cast<const char*>(&cfg), sizeof cfg));
+  GravarArquivoSeguro(arquivo, std::string_view(reinterpret_cast<const char*>(&cfg), sizeof cfg));
 }
 
 TConfiguracao ConfiguracaoPadrao(const std::string& pastaPrograma, const std::string& versaoDados) {
@@ -125,6 +132,12 @@ std::optional<std::string> VerificarInstalacao(const TPastas& pastas, Interacao&
     ui.Erro(kMensagemInstalacaoIncompleta + std::string("\r\n\r\n") + pastas.ArquivoTipo());
     return std::nullopt;
   }
+  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return VersaoDoTipo(texto);
+}
+
+std::string VersaoDoTipo(std::string_view texto) {
+  std::istringstream f{std::string(texto)};
   std::string linha1, linha2;
   std::getline(f, linha1);
   std::getline(f, linha2);

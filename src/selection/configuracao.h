@@ -19,6 +19,8 @@ struct ConfiguracaoImplantacao {
   std::map<std::string, std::string> Valores;  // every key, for the later settings
 };
 ConfiguracaoImplantacao LerImplantacao(const std::string& arquivo);
+// The same rules on the text of such a file ("key = value" lines, "#" comments).
+ConfiguracaoImplantacao InterpretarImplantacao(std::string_view texto);
 
 enum class SituacaoConfiguracao {
   Lida,       // the file existed and was read
@@ -33,7 +35,7 @@ struct ResultadoConfiguracao {
 
 // Printed header lines rebuilt after each read.
 struct LinhasCabecalho {
-  std::string Fone;   // "Fone: " + telephone, at most 40 characters
+  std::string Fone;  // "Fone: " + telephone, at most 40 characters
   std::string Email;
 };
 
@@ -59,6 +61,9 @@ std::string PastaBaseSelecoes(const TConfiguracao& cfg);
 inline constexpr const char* kMensagemInstalacaoIncompleta =
     "Um ou mais arquivos necessários estão ausentes.\r\n"
     "Reinstale o programa ou entre em contato com a Brisatech.";
+
+// The data version of "tipo.txt": its second line, without its line ending.
+std::string VersaoDoTipo(std::string_view texto);
 
 // Reads "tipo.txt": the data version text (line 2), or nothing after telling the
 // user that the installation is incomplete.
