@@ -103,18 +103,23 @@ struct Cenario {
   }
 };
 
-void BM_FolhaDados50ItensComGraficos(benchmark::State& state) {
-  Cenario c;
-  std::vector<EntradaFolhaDados> itens;
-  for (int i = 1; i <= kItens; ++i) itens.push_back({i, std::to_string(i)});
+// The datasheet of the scenario's `itens` items, charts drawn, written each iteration.
+void FolhaDadosComGraficos(benchmark::State& state, Cenario& c, int itens) {
+  std::vector<EntradaFolhaDados> entradas;
+  for (int i = 1; i <= itens; ++i) entradas.push_back({i, std::to_string(i)});
   for (auto _ : state) {
     DocumentoPdf doc(*c.p);
     doc.AbrirAoGravar = false;
     doc.ArquivoPdf = c.pasta + "folha_de_dados.pdf";
-    if (GerarFolhaDados(doc, itens, false, DesenharGraficoItem) != ResultadoGravacao::Gravado)
+    if (GerarFolhaDados(doc, entradas, false, DesenharGraficoItem) != ResultadoGravacao::Gravado)
       state.SkipWithError("folha de dados não gravada");
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(c.pasta + "folha_de_dados.pdf"));
+}
+
+void BM_FolhaDados50ItensComGraficos(benchmark::State& state) {
+  Cenario c;
+  FolhaDadosComGraficos(state, c, kItens);
   // A copy to look at, on request.
   if (const char* copia = std::getenv("SELECAO_COPIA_PDF_DIR"))
     fs::copy_file(c.pasta + "folha_de_dados.pdf", std::string(copia) + "/folha_50.pdf",
@@ -125,19 +130,10 @@ void BM_FolhaDados50ItensComGraficos(benchmark::State& state) {
 // memory does not grow with the item count (it held about 3.4 MB of pixels per item).
 void BM_FolhaDados200ItensComGraficos(benchmark::State& state) {
   Cenario c(200);
-  std::vector<EntradaFolhaDados> itens;
-  for (int i = 1; i <= 200; ++i) itens.push_back({i, std::to_string(i)});
-  for (auto _ : state) {
-    DocumentoPdf doc(*c.p);
-    doc.AbrirAoGravar = false;
-    doc.ArquivoPdf = c.pasta + "folha_de_dados.pdf";
-    if (GerarFolhaDados(doc, itens, false, DesenharGraficoItem) != ResultadoGravacao::Gravado)
-      state.SkipWithError("folha de dados não gravada");
-  }
+  FolhaDadosComGraficos(state, c, 200);
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
   state.counters["pico_rss_mb"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
-  state.counters["bytes"] = static_cast<double>(fs::file_size(c.pasta + "folha_de_dados.pdf"));
 }
 
 // The same document with the 50 charts already drawn: the PDF part alone.

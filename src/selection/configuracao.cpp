@@ -2,8 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "selection/erros.h"
@@ -43,8 +41,12 @@ std::string SemFimDeLinha(std::string linha) {
 }  // namespace
 
 ConfiguracaoImplantacao LerImplantacao(const std::string& arquivo) {
-  std::ifstream f(arquivo, std::ios::binary);
-  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string texto;
+  try {
+    texto = LerArquivoInteiro(arquivo);
+  } catch (const ErroEntradaSaida&) {
+    // Without the file (or unreadable) no deployment setting is in force.
+  }
   return InterpretarImplantacao(texto);
 }
 
@@ -127,13 +129,12 @@ std::string PastaBaseSelecoes(const TConfiguracao& cfg) {
 }
 
 std::optional<std::string> VerificarInstalacao(const TPastas& pastas, Interacao& ui) {
-  std::ifstream f(pastas.ArquivoTipo());
-  if (!f) {
+  try {
+    return VersaoDoTipo(LerArquivoInteiro(pastas.ArquivoTipo()));
+  } catch (const ErroEntradaSaida&) {
     ui.Erro(kMensagemInstalacaoIncompleta + std::string("\r\n\r\n") + pastas.ArquivoTipo());
     return std::nullopt;
   }
-  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  return VersaoDoTipo(texto);
 }
 
 std::string VersaoDoTipo(std::string_view texto) {

@@ -427,17 +427,17 @@ void TfrSelecao::btModeloClick(int numero) {
   QApplication::restoreOverrideCursor();
   if (ui_->Cancelado) return;
   const EstadoBusca& b = x.Busca();
-  const bool axial = b.FamiliaHVB || b.FamiliaHVM;
+  const bool direto = (b.FamiliaHVB || b.FamiliaHVM) && b.AcoplamentoDireto;
   // A direct-drive duty that no 60 Hz fan meets may be met at 50 Hz: the frequency
-  // box stays within reach whatever the search found.
-  cbFreq->setEnabled(axial && b.AcoplamentoDireto);
-  const std::string nome = b.FamiliaPDI ? "PDI" : designacao_;
+  // box stays within reach, and the item takes the searched model, whatever the
+  // search found.
+  cbFreq->setEnabled(direto);
+  if (ok || direto) {
+    item.Modelo.Definir(b.FamiliaPDI ? "PDI" : designacao_);
+    item.ModeloDoc.Definir(m.Tipo.Valor());
+    linhaBusca_ = linhaItem;
+  }
   if (!ok) {
-    if (axial && b.AcoplamentoDireto) {
-      item.Modelo.Definir(nome);
-      item.ModeloDoc.Definir(m.Tipo.Valor());
-      linhaBusca_ = linhaItem;
-    }
     const auto cel = [&](int c) {
       const QTableWidgetItem* it = dados_->sg->item(linhaItem - 1, c);
       return it ? it->text().toStdString() : std::string();
@@ -447,15 +447,15 @@ void TfrSelecao::btModeloClick(int numero) {
         s.ModoAltitude));
     return;
   }
-  btRotacao->setEnabled(!(axial && b.AcoplamentoDireto));
-  btSeleciona->setEnabled(true);
-  btRendimento->setEnabled(true);
-  cbLWA->setEnabled(true);
-
-  item.Modelo.Definir(nome);
-  item.ModeloDoc.Definir(m.Tipo.Valor());
-  linhaBusca_ = linhaItem;
+  HabilitarComandos(direto);
   MostrarCandidatos();
+}
+
+// The commands of a grid with candidates; a new speed is for belt drive only.
+void TfrSelecao::HabilitarComandos(bool acoplamentoDireto) {
+  btRotacao->setEnabled(!acoplamentoDireto);
+  for (QPushButton* b : {btSeleciona, btRendimento}) b->setEnabled(true);
+  cbLWA->setEnabled(true);
 }
 
 void TfrSelecao::MostrarCandidatos() {
@@ -578,10 +578,7 @@ void TfrSelecao::cbFreqChange(int indice) {
     p_.Ui.Erro(kMensagemNenhumModeloAtende);
     return;
   }
-  const bool direto = x.Busca().AcoplamentoDireto;
-  btRotacao->setEnabled(!direto);
-  for (QPushButton* b : {btSeleciona, btRendimento}) b->setEnabled(true);
-  cbLWA->setEnabled(true);
+  HabilitarComandos(x.Busca().AcoplamentoDireto);
   MostrarCandidatos();
 }
 

@@ -106,6 +106,7 @@ class TfrSelecao : public QWidget {
   void btMouseLeave();
   // Grid reduced to the title column, chart cleared, commands disabled.
   void LimparCandidatos();
+  void HabilitarComandos(bool acoplamentoDireto);
   // One column per valid candidate, as after a model click.
   void MostrarCandidatos();
   void PreencherColuna(int c);
