@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "bancos/bancos_locais.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "cli/console.h"
@@ -26,7 +25,6 @@
 #include "engine/motor.h"
 #include "engine/ruido.h"
 #include "engine/textos.h"
-#include "registros/erros.h"
 #include "selection/aceitacao.h"
 #include "selection/arquivo_selecao.h"
 #include "selection/configuracao.h"
@@ -370,20 +368,13 @@ bool PontoDoItem(const TSelecao& s, const OpcoesSelecionar& o, TItem& ponto) {
     }
     if (!o.PressaoDada)
       ponto.AltitudePressao = s.ModoAltitude ? 0 : static_cast<std::int32_t>(kPressaoNivelMar);
-  } else if (!(ponto.Vazao > 0) || !(ponto.PressaoEstatica > 0)) {
-    Erro(QStringLiteral("o item %1 não tem vazão e pressão maiores que zero").arg(o.NumeroItem));
+  }
+  // The checks and the automatic density of the grid's validation.
+  InteracaoConsole ui;
+  if (const FalhaPonto f = ValidarPonto(ponto, s.ModoAltitude, ui); f != FalhaPonto::Nenhuma) {
+    Erro(QStringLiteral("item %1: %2").arg(o.NumeroItem).arg(TextoFalhaPonto(f)));
     return false;
   }
-  // As the grid validation does: an automatic density follows the item's air.
-  if (ponto.DensidadeAuto) {
-    InteracaoConsole ui;
-    ponto.Densidade = DensidadeAr(ponto.AltitudePressao, ponto.Temperatura, s.ModoAltitude, ui);
-  }
-  if (!(ponto.Densidade > 0 && ponto.Densidade < 10)) {
-    Erro(QStringLiteral("a densidade do ar do item %1 não é válida").arg(o.NumeroItem));
-    return false;
-  }
-  ponto.Estado = kItemValidado;
   return true;
 }
 
@@ -497,15 +488,7 @@ int SelecionarNoArquivo(const QCommandLineParser& parser, const OpcoesSelecionar
   const auto perguntar = [&](const PedidoArranjo& pedido) {
     return ResponderArranjo(pedido, o, erroArranjo);
   };
-  const auto acessorios = [&](TItem& item) {
-    try {
-      AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, *p), p->Catalogo, item);
-    } catch (const ErroPrograma& e) {
-      // As in the window: the fan is accepted, the accessories are added later.
-      Erro(QString::fromStdString(e.what()));
-    }
-  };
-  if (!SelecionarCandidato(x, c, s, o.NumeroItem, perguntar, acessorios)) {
+  if (!SelecionarCandidato(x, c, s, o.NumeroItem, perguntar, AcessoriosIniciaisDoPrograma(*p))) {
     Erro(erroArranjo.isEmpty()
              ? QStringLiteral("o ventilador não pode operar no eixo do motor pedido")
              : erroArranjo);

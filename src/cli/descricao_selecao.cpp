@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/json_registros.h"
+#include "cli/opcoes_ponto.h"
 #include "engine/ar.h"
 
 namespace selecao::cli {
@@ -23,15 +24,12 @@ constexpr std::array<std::string_view, 8> kCamposItem{
     "Ref",         "Quantidade",      "Descricao", "Vazao", "PressaoEstatica",
     "Temperatura", "AltitudePressao", "Densidade"};
 
-constexpr double kZeroAbsolutoCelsius = -273.15;
-
 QString LerCsv(const QString& texto, DescricaoSelecao& d);
 QString LerJson(const QByteArray& bytes, DescricaoSelecao& d);
 QString TextoDoCsv(const QByteArray& bytes, QString& texto);
 QString FormaDaDescricao(const QJsonObject& descricao);
 QString CamposAceitos(const QJsonObject& campos, const auto& aceitos);
 TItem ItemNovo(bool modoAltitude);
-QString ValidarItem(const TItem& item);
 
 }  // namespace
 
@@ -63,11 +61,9 @@ QString AplicarDescricao(const DescricaoSelecao& d, TSelecao& s, Interacao& ui) 
     if (campos.contains("Densidade")) item.DensidadeAuto = false;
     QString erro = CamposAceitos(campos, kCamposItem);
     if (erro.isEmpty()) erro = AplicarJson(item, campos);
-    if (erro.isEmpty()) erro = ValidarItem(item);
-    if (erro.isEmpty() && item.DensidadeAuto) {
-      item.Densidade = DensidadeAr(item.AltitudePressao, item.Temperatura, s.ModoAltitude, ui);
-      if (!(item.Densidade > 0)) erro = QString::fromUtf8(kMensagemBarometrica);
-    }
+    if (erro.isEmpty()) erro = TextoFalhaPonto(ValidarPonto(item, s.ModoAltitude, ui));
+    // The window validates the rows again when it opens the file.
+    item.Estado = kItemNovo;
     if (!erro.isEmpty()) return QStringLiteral("item %1: %2").arg(i + 1).arg(erro);
   }
   return {};
@@ -187,17 +183,6 @@ TItem ItemNovo(bool modoAltitude) {
   item.AltitudePressao = modoAltitude ? 0 : static_cast<std::int32_t>(kPressaoNivelMar);
   item.DensidadeAuto = true;
   return item;
-}
-
-QString ValidarItem(const TItem& item) {
-  if (!(item.Vazao > 0)) return QStringLiteral("a vazão deve ser maior que zero");
-  if (!(item.PressaoEstatica > 0)) return QStringLiteral("a pressão deve ser maior que zero");
-  if (item.Quantidade < 1) return QStringLiteral("a quantidade deve ser pelo menos 1");
-  if (!(item.Temperatura > kZeroAbsolutoCelsius))
-    return QStringLiteral("a temperatura está abaixo do zero absoluto (-273.15 °C)");
-  if (!item.DensidadeAuto && !(item.Densidade > 0 && item.Densidade <= 10))
-    return QStringLiteral("a densidade deve estar entre 0 e 10 kg/m³");
-  return {};
 }
 
 }  // namespace

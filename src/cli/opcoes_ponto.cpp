@@ -14,7 +14,25 @@ namespace selecao::cli {
 
 namespace {
 
-constexpr double kZeroAbsoluto = -273.15;  // °C
+// The option that gave the failing field of the duty.
+QString OpcaoDoCampo(FalhaPonto f, const TItem& item) {
+  switch (f) {
+    case FalhaPonto::Vazao:
+      return "vazao";
+    case FalhaPonto::Pressao:
+      return "pressao";
+    case FalhaPonto::Temperatura:
+      return "temperatura";
+    case FalhaPonto::Barometrica:
+      return "barometrica";
+    case FalhaPonto::Densidade:
+      return item.DensidadeAuto ? "temperatura/--altitude" : "densidade";
+    case FalhaPonto::Quantidade:
+    case FalhaPonto::Nenhuma:
+      break;
+  }
+  return {};
+}
 
 std::optional<double> Numero(const QCommandLineParser& p, const char* nome, QString& erro) {
   const auto v = LerNumero(p.value(nome).toStdString());
@@ -71,6 +89,26 @@ void AdicionarOpcoesPonto(QCommandLineParser& parser) {
   });
 }
 
+QString TextoFalhaPonto(FalhaPonto f) {
+  switch (f) {
+    case FalhaPonto::Quantidade:
+      return QStringLiteral("a quantidade deve ser pelo menos 1");
+    case FalhaPonto::Vazao:
+      return QStringLiteral("a vazão deve ser maior que zero");
+    case FalhaPonto::Pressao:
+      return QStringLiteral("a pressão deve ser maior que zero");
+    case FalhaPonto::Temperatura:
+      return QStringLiteral("a temperatura está abaixo do zero absoluto (-273.15 °C)");
+    case FalhaPonto::Barometrica:
+      return QString::fromUtf8(kMensagemBarometrica);
+    case FalhaPonto::Densidade:
+      return QStringLiteral("a densidade do ar deve estar entre 0 e 10 kg/m³");
+    case FalhaPonto::Nenhuma:
+      break;
+  }
+  return {};
+}
+
 bool PontoInformado(const QCommandLineParser& p) { return p.isSet("vazao") || p.isSet("pressao"); }
 
 std::optional<PontoOperacao> LerOpcoesSemPonto(const QCommandLineParser& p) {
@@ -92,48 +130,35 @@ std::optional<PontoOperacao> LerPontoOperacao(const QCommandLineParser& p) {
   const auto vazao = Numero(p, "vazao", erro);
   const auto pressao = Numero(p, "pressao", erro);
   if (!erro.isEmpty()) return falhar(erro);
-  if (!(*vazao > 0)) return falhar(QStringLiteral("a vazão deve ser maior que zero"));
-  if (!(*pressao > 0)) return falhar(QStringLiteral("a pressão deve ser maior que zero"));
-  double temperatura = 20;
+  if (p.isSet("altitude") && p.isSet("barometrica"))
+    return falhar(QStringLiteral("use --altitude ou --barometrica, não os dois"));
+  TItem& it = o.Item;
+  std::memset(static_cast<void*>(&it), 0, sizeof it);
+  it.Quantidade = 1;
+  it.Vazao = *vazao;
+  it.PressaoEstatica = *pressao;
+  it.Temperatura = 20;
   if (p.isSet("temperatura")) {
     const auto t = Numero(p, "temperatura", erro);
     if (!t) return falhar(erro);
-    temperatura = *t;
-    if (!(temperatura > kZeroAbsoluto))
-      return falhar(QStringLiteral("--temperatura abaixo do zero absoluto (-273.15 °C): %1")
-                        .arg(p.value("temperatura")));
+    it.Temperatura = *t;
   }
-  if (p.isSet("altitude") && p.isSet("barometrica"))
-    return falhar(QStringLiteral("use --altitude ou --barometrica, não os dois"));
-  std::int32_t altPressao = 0;
   if (p.isSet("altitude") || p.isSet("barometrica")) {
     const char* nome = p.isSet("altitude") ? "altitude" : "barometrica";
     const auto v = Numero(p, nome, erro);
     if (!v) return falhar(erro);
-    altPressao = static_cast<std::int32_t>(ArredondarPar(*v));
+    it.AltitudePressao = static_cast<std::int32_t>(ArredondarPar(*v));
     o.ModoAltitude = p.isSet("altitude");
   }
-  TItem& it = o.Item;
-  std::memset(static_cast<void*>(&it), 0, sizeof it);
-  it.Estado = kItemValidado;
-  it.Quantidade = 1;
-  it.Vazao = *vazao;
-  it.PressaoEstatica = *pressao;
-  it.Temperatura = temperatura;
-  it.AltitudePressao = altPressao;
+  it.DensidadeAuto = !p.isSet("densidade");
   if (p.isSet("densidade")) {
     const auto d = Numero(p, "densidade", erro);
     if (!d) return falhar(erro);
-    if (!(*d > 0 && *d < 10))
-      return falhar(QStringLiteral("Densidade deve ser maior que zero e menor que 10."));
     it.Densidade = *d;
-  } else {
-    InteracaoConsole ui;
-    it.DensidadeAuto = true;
-    it.Densidade = DensidadeAr(altPressao, temperatura, o.ModoAltitude, ui);
-    if (!(it.Densidade > 0 && it.Densidade < 10))
-      return falhar(QStringLiteral("a densidade do ar calculada não é válida"));
   }
+  InteracaoConsole ui;
+  if (const FalhaPonto f = ValidarPonto(it, o.ModoAltitude, ui); f != FalhaPonto::Nenhuma)
+    return falhar(QStringLiteral("--%1: %2").arg(OpcaoDoCampo(f, it), TextoFalhaPonto(f)));
   if (!LerComplementos(p, o)) return std::nullopt;
   return o;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "bancos/bancos_locais.h"
+#include "registros/erros.h"
+
 namespace selecao {
 
 namespace {
@@ -70,6 +73,16 @@ void AcessoriosIniciais(const QSqlDatabase& banco, const TCatalogo& cat, TItem& 
     if (a.Codigo == kBaseRegulavel) item.TemAcessorio2 = true;
   }
   item.LetraEntrada = ' ';
+}
+
+std::function<void(TItem&)> AcessoriosIniciaisDoPrograma(Programa& p) {
+  return [&p](TItem& item) {
+    try {
+      AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, p), p.Catalogo, item);
+    } catch (const ErroPrograma& e) {
+      p.Ui.Mensagem(kTituloPrograma, e.what());
+    }
+  };
 }
 
 std::string NomeArranjo(const TCatalogo& cat, int arranjo) {

@@ -3,6 +3,7 @@
 // accepted.
 
 #include <QSqlDatabase>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "configuration/banco_acessorios.h"
 #include "engine/catalogo.h"
 #include "registros/item.h"
+#include "selection/programa.h"
 
 namespace selecao {
 
@@ -42,6 +44,11 @@ bool AcessorioPadrao(const TCatalogo& cat, int modelo, int arranjo, std::string_
 
 // Prices, factors and default accessories of an item whose fan was just accepted.
 void AcessoriosIniciais(const QSqlDatabase& banco, const TCatalogo& cat, TItem& item);
+
+// AcessoriosIniciais from the program's accessory database, as "Selecionar" applies
+// them. A missing or damaged database is told through the program's interaction and
+// the fan is still accepted: the accessories are added later in the configuration.
+std::function<void(TItem&)> AcessoriosIniciaisDoPrograma(Programa& p);
 
 // Name of arrangement `arranjo` (1-based) of the catalogue; empty outside 1..10.
 std::string NomeArranjo(const TCatalogo& cat, int arranjo);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/ar.h"
 #include "engine/formatacao.h"
 #include "engine/textos.h"
 #include "registros/texto_fixo.h"
 #include "selection/aceitacao.h"
+#include "selection/ponto_trabalho.h"
 
 namespace selecao {
 
@@ -314,6 +316,25 @@ bool GradeItens::Falha(int r, int c, const char* mensagem) {
   return false;
 }
 
+bool GradeItens::FalhaValidacao(int r, FalhaPonto f) {
+  switch (f) {
+    case FalhaPonto::Quantidade:
+      return Falha(r, kColQt, kMensagemQuantidade);
+    case FalhaPonto::Vazao:
+      return Falha(r, kColVazao, kMensagemVazao);
+    case FalhaPonto::Pressao:
+      return Falha(r, kColPressao, kMensagemPressao);
+    case FalhaPonto::Temperatura:
+      return Falha(r, kColTemperatura, kMensagemTemperatura);
+    case FalhaPonto::Barometrica:
+      return Falha(r, kColAltitude, kMensagemBarometrica);
+    case FalhaPonto::Densidade:
+    case FalhaPonto::Nenhuma:
+      break;
+  }
+  return Falha(r, kColAltitude, kMensagemDensidade);
+}
+
 bool GradeItens::ValidarGrade(bool exigirItens) {
   for (int r = c_.Linhas() - 1; r >= 1; --r) {
     if (r >= c_.Linhas()) break;
@@ -330,32 +351,28 @@ bool GradeItens::ValidarGrade(bool exigirItens) {
       c_.RemoverLinha(r);
       continue;
     }
-    const auto qt = LerInteiro(c_.Celula(r, kColQt)).value_or(-1);
-    if (qt < 1) return Falha(r, kColQt, kMensagemQuantidade);
-    const auto vazao = LerInteiro(c_.Celula(r, kColVazao));
-    if (!vazao || *vazao <= 0) return Falha(r, kColVazao, kMensagemVazao);
-    const auto pressao = LerNumero(c_.Celula(r, kColPressao));
-    if (!pressao || !(*pressao > 0)) return Falha(r, kColPressao, kMensagemPressao);
+    // What does not read as a number fails the check of its field, in field order.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::string textoTemp = Aparar(c_.Celula(r, kColTemperatura));
-    const auto temperatura = textoTemp == "-999" ? std::nullopt : LerNumero(textoTemp);
-    if (!temperatura) return Falha(r, kColTemperatura, kMensagemTemperatura);
-    const auto densidade = LerNumero(c_.Celula(r, kColDensidade));
-    if (!densidade || !(*densidade > 0)) return Falha(r, kColAltitude, kMensagemDensidade);
-    const std::int32_t altPressao = LerInteiro(c_.Celula(r, kColAltitude)).value_or(0);
-    if (item.DensidadeAuto) {
-      item.Densidade = Densidade(altPressao, *temperatura);
-      c_.DefinirCelula(r, kColDensidade, Fixo(item.Densidade, 3));
-    } else {
-      item.Densidade = *densidade;
-    }
+    TItem ponto = item;
+    ponto.Quantidade = LerInteiro(c_.Celula(r, kColQt)).value_or(0);
+    ponto.Vazao = LerInteiro(c_.Celula(r, kColVazao)).value_or(0);
+    ponto.PressaoEstatica = LerNumero(c_.Celula(r, kColPressao)).value_or(nan);
+    ponto.Temperatura = textoTemp == "-999" ? nan : LerNumero(textoTemp).value_or(nan);
+    ponto.AltitudePressao = LerInteiro(c_.Celula(r, kColAltitude)).value_or(0);
+    if (!item.DensidadeAuto) ponto.Densidade = LerNumero(c_.Celula(r, kColDensidade)).value_or(nan);
+    if (const FalhaPonto f = ValidarPonto(ponto, s_.ModoAltitude, ui_); f != FalhaPonto::Nenhuma)
+      return FalhaValidacao(r, f);
+    if (item.DensidadeAuto) c_.DefinirCelula(r, kColDensidade, Fixo(ponto.Densidade, 3));
     item.Estado = kItemValidado;
     item.Ref = Aparar(c_.Celula(r, kColRef));
-    item.Quantidade = qt;
+    item.Quantidade = ponto.Quantidade;
     item.Descricao = Aparar(c_.Celula(r, kColDescricao));
-    item.Vazao = *vazao;
-    item.PressaoEstatica = *pressao;
-    item.Temperatura = *temperatura;
-    item.AltitudePressao = altPressao;
+    item.Vazao = ponto.Vazao;
+    item.PressaoEstatica = ponto.PressaoEstatica;
+    item.Temperatura = ponto.Temperatura;
+    item.AltitudePressao = ponto.AltitudePressao;
+    item.Densidade = ponto.Densidade;
     c_.RedesenharLinha(r);
   }
   if (c_.Linhas() == 1 && exigirItens) {

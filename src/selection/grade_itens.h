@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "registros/interacao.h"
+#include "selection/ponto_trabalho.h"
 #include "selection/selecao.h"
 
 namespace selecao {
@@ -142,6 +143,7 @@ class GradeItens {
  private:
   void EscreverLinhaInteira(int r);
   bool Falha(int r, int c, const char* mensagem);
+  bool FalhaValidacao(int r, FalhaPonto f);
   double Densidade(std::int32_t altPressao, double temperatura);
 
   TSelecao& s_;

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "bancos/bancos_locais.h"
 #include "configuration/acessorios.h"
 #include "documents/grafico_curvas.h"
 #include "documents/grafico_estilo.h"
@@ -615,14 +614,7 @@ void TfrSelecao::btSelecionaClick() {
     return std::optional<RespostaArranjo>(RespostaArranjo{
         d.ArranjoEscolhido, d.AcionamentoDireto, d.IndiceFrequencia() + 1, d.IndicePolos()});
   };
-  const auto acessorios = [this](TItem& item) {
-    try {
-      AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, p_), p_.Catalogo, item);
-    } catch (const ErroPrograma& e) {
-      // The fan is accepted; the user adds the accessories in the configuration.
-      p_.Ui.Mensagem(kTituloPrograma, e.what());
-    }
-  };
+  const auto acessorios = AcessoriosIniciaisDoPrograma(p_);
   // The item grid accepts the candidate and writes the row's results.
   const auto aceitar = [this, &acessorios](int r, const TItem& candidato) {
     dados_->MostrarResultado(r, candidato, acessorios);

@@ -15,7 +15,7 @@
 namespace {
 
 using selecao::BancoLocal;
-using selecao::teste::ProgramaDeTeste;
+using selecao::teste::ProgramaComIndice;
 
 class ClientesTarsa : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ class ClientesTarsa : public ::testing::Test {
     while (q.next()) valores << q.value(coluna).toString();
     return valores;
   }
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   QSqlDatabase banco;
 };
 
@@ -106,7 +106,8 @@ TEST_F(ClientesTarsa, VendedoresPorNomeECondicoesDePagamento) {
 }
 
 TEST(BancosLocais, ArquivoAusenteNaoECriado) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
+  std::filesystem::remove(t.P->Pastas.Dados() + "acessorios.db");
   std::string erro;
   const QSqlDatabase b = selecao::AbrirBancoLocal(BancoLocal::Acessorios, t.P->Pastas, &erro);
   EXPECT_FALSE(b.isOpen());

@@ -13,7 +13,7 @@
 namespace {
 
 using selecao::FiltroPedidos;
-using selecao::teste::ProgramaDeTeste;
+using selecao::teste::ProgramaComIndice;
 
 struct Linha {
   int Id;
@@ -55,7 +55,7 @@ class ConsultaPedidos : public ::testing::Test {
     std::sort(ids.begin(), ids.end());
     return ids;
   }
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
 };
 
 TEST_F(ConsultaPedidos, AListaInicialTemSoStatusAcimaDeZero) {
@@ -108,7 +108,7 @@ TEST(ContagemPedidos, TextosDaBarraDeEstado) {
 }
 
 TEST(ContagemPedidos, IndiceVazioNaoMostraLinhas) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   QSqlQuery q = selecao::ConsultaPedidosInicial(t.Indice());
   EXPECT_TRUE(q.isActive());
   EXPECT_TRUE(selecao::LinhasPedidos(q).empty());

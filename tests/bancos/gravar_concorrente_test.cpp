@@ -33,7 +33,7 @@ int IdGravado(const std::string& saida) {
 
 TEST(GravarConcorrente, DoisProgramasNuncaRecebemOMesmoIdOuPasta) {
   PastaTemporaria pasta;
-  selecao::teste::PrepararPastaPrograma(pasta);
+  selecao::teste::CopiarPastaPrograma(pasta);
   const QString programa = QString::fromStdString(pasta.Caminho());
   std::ofstream(pasta / "d.json") << R"({"cabecalho": {"Cliente": "D'ÁVILA", "Obra": "EXAUSTÃO"},
     "itens": [{"Vazao": 10000, "PressaoEstatica": 50}]})";
@@ -94,7 +94,7 @@ TEST(GravarConcorrente, DoisProgramasNuncaRecebemOMesmoIdOuPasta) {
 TEST(GravarConcorrente, DuasInstalacoesNumaPastaDeDadosComum) {
   PastaTemporaria a, b, comum;
   for (const PastaTemporaria* p : {&a, &b}) {
-    selecao::teste::PrepararPastaPrograma(*p);
+    selecao::teste::CopiarPastaPrograma(*p);
     selecao::TConfiguracao cfg = selecao::ConfiguracaoPadrao(p->Caminho(), "");
     cfg.CaminhoDados.Definir(comum.Caminho());
     selecao::GravarConfiguracao(*p / "selecao.cnf", cfg);
@@ -128,7 +128,7 @@ TEST(GravarConcorrente, DuasInstalacoesNumaPastaDeDadosComum) {
 
 TEST(PropostasCli, ListaEFiltraComoODialogo) {
   PastaTemporaria pasta;
-  selecao::teste::PrepararPastaPrograma(pasta);
+  selecao::teste::CopiarPastaPrograma(pasta);
   const QString programa = QString::fromStdString(pasta.Caminho());
   std::ofstream(pasta / "d.json") << R"({"cabecalho": {"Cliente": "D'ÁVILA", "Obra": "EXAUSTÃO"},
     "itens": []})";

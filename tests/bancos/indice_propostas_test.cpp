@@ -21,9 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using selecao::BancoLocal;
-using selecao::teste::ProgramaDeTeste;
+using selecao::teste::ProgramaComIndice;
 
-std::string Dados(const ProgramaDeTeste& t, const std::string& nome) {
+std::string Dados(const ProgramaComIndice& t, const std::string& nome) {
   return t.P->Pastas.Dados() + nome;
 }
 
@@ -36,7 +36,7 @@ QSqlRecord LinhaDoId(QSqlDatabase banco, int id) {
 }
 
 TEST(ReinicioIndice, PrimeiraExecucaoTrocaOIndicePeloModeloUmaVezSo) {
-  ProgramaDeTeste t(false);
+  ProgramaComIndice t(false);
   // An index left by the installer, with a row that the reset must drop.
   fs::copy_file(Dados(t, "_pedidos.db"), Dados(t, "pedidos.db"));
   {
@@ -56,7 +56,7 @@ TEST(ReinicioIndice, PrimeiraExecucaoTrocaOIndicePeloModeloUmaVezSo) {
 }
 
 TEST(ReinicioIndice, SemModeloNaoCriaOMarcadorNemApagaOIndice) {
-  ProgramaDeTeste t(false);
+  ProgramaComIndice t(false);
   fs::rename(Dados(t, "_pedidos.db"), Dados(t, "pedidos.db"));
   EXPECT_FALSE(selecao::ReiniciarIndicePedidos(t.P->Pastas, t.Ui));
   EXPECT_EQ(t.Ui.Mensagens(), std::vector<std::string>{"Erro na copia (pedidos.db)"});
@@ -65,7 +65,7 @@ TEST(ReinicioIndice, SemModeloNaoCriaOMarcadorNemApagaOIndice) {
 }
 
 TEST(NovaProposta, APrimeiraRecebeUmEAPasta000001) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   t.NovaSelecaoComObra("CÂMARA FRIA 3", 2);
   selecao::DefinirNomeCliente(t.P->Selecao.Cabecalho,
                               std::string(50, 'A') + "BCDEFGHIJKLMNOPQRSTU");
@@ -100,7 +100,7 @@ TEST(NovaProposta, APrimeiraRecebeUmEAPasta000001) {
 }
 
 TEST(NovaProposta, ONumeroImportadoFicaQuandoPedido) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   t.NovaSelecaoComObra("IMPORTADA");
   t.P->Selecao.Cabecalho.Complemento = "P-1234";
   ASSERT_TRUE(selecao::GravarNovaProposta(*t.P, false).Ok);
@@ -112,24 +112,24 @@ TEST(NovaProposta, ONumeroImportadoFicaQuandoPedido) {
 // identifier.
 struct CasoFalha {
   const char* Nome;
-  void (*Preparar)(ProgramaDeTeste&);
+  void (*Preparar)(ProgramaComIndice&);
   const char* InicioMensagem;
   rlim_t LimiteArquivo;  // bytes a file may grow to while saving (0: no limit)
 };
 
 const CasoFalha kFalhas[] = {
     {"PastaImpossivel",
-     [](ProgramaDeTeste& t) {
+     [](ProgramaComIndice& t) {
        std::ofstream(t.Pasta / "bloqueio") << "x";
        t.P->Selecao.PastaBase = t.Pasta / "bloqueio";
      },
      "Erro ao criar pasta: ", 0},
     // A file that cannot be written whole (the file-size limit stands in for a full
     // disk): 100 items make a 746 KB file, the index's pages stay far below the limit.
-    {"ArquivoImpossivel", [](ProgramaDeTeste& t) { t.P->Selecao.DefinirNumItens(100); },
+    {"ArquivoImpossivel", [](ProgramaComIndice& t) { t.P->Selecao.DefinirNumItens(100); },
      "8.Erro na gravação dos itens.", 200000},
     {"LinhaRecusada",
-     [](ProgramaDeTeste& t) {
+     [](ProgramaComIndice& t) {
        QSqlQuery(t.Indice())
            .exec(
                "CREATE TRIGGER recusa BEFORE INSERT ON pedidos BEGIN SELECT RAISE(ABORT, "
@@ -143,7 +143,7 @@ void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.Nome; }
 class FalhaNovaProposta : public ::testing::TestWithParam<CasoFalha> {};
 
 TEST_P(FalhaNovaProposta, NadaFicaRegistrado) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   t.Indice();
   t.NovaSelecaoComObra("OBRA");
   GetParam().Preparar(t);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FalhaNovaProposta, ::testing::ValuesIn(kFalhas),
                          [](const auto& info) { return std::string(info.param.Nome); });
 
 TEST(GravarSelecao, SemObraNaoGravaNada) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   t.NovaSelecaoComObra("   ");
   selecao::DadosRevisao dados;
   const auto r = selecao::GravarSelecaoAtual(
@@ -183,7 +183,7 @@ TEST(GravarSelecao, SemObraNaoGravaNada) {
 }
 
 TEST(GravarSelecao, PrimeiraGravacaoEDepoisRevisao) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   t.NovaSelecaoComObra("OBRA");
   t.P->Configuracao.Orcamentista = "MARIA";
   t.P->Selecao.ModoAltitude = false;
@@ -212,7 +212,7 @@ TEST(GravarSelecao, PrimeiraGravacaoEDepoisRevisao) {
 }
 
 TEST(NovaProposta, IdJaRegistradoNaoSobrescreveOArquivoDaOutraProposta) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   t.NovaSelecaoComObra("PRIMEIRA");
   ASSERT_TRUE(selecao::GravarNovaProposta(*t.P).Ok);
   const std::string arquivo = t.P->Selecao.ArquivoAtual;

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using selecao::DadosRevisao;
 using selecao::RegistroCompartilhado;
 using selecao::TRevisoes;
-using selecao::teste::ProgramaDeTeste;
+using selecao::teste::ProgramaComIndice;
 
 bool EmCI() {
   const char* ci = std::getenv("CI");
@@ -88,7 +88,7 @@ class RegistroFirebird : public ::testing::Test {
     EXPECT_TRUE(r.Ok) << r.Mensagem;
     return dados;
   }
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   std::unique_ptr<RegistroCompartilhado> registro;
   int id = 0;
 };
@@ -216,7 +216,7 @@ TEST_F(RegistroFirebird, SenhaErradaDaUmaMensagemSemASenhaEPerguntaDeNovo) {
 }
 
 TEST(RegistroSemServidor, ServidorInacessivelNaoMudaNadaLocal) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   t.NovaSelecaoComObra("OBRA");
   ASSERT_TRUE(selecao::GravarNovaProposta(*t.P).Ok);
   const auto bytes = selecao::teste::LerBytes(t.P->Selecao.ArquivoAtual);

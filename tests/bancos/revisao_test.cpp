@@ -11,7 +11,7 @@ namespace {
 
 using selecao::DadosRevisao;
 using selecao::TRevisoes;
-using selecao::teste::ProgramaDeTeste;
+using selecao::teste::ProgramaComIndice;
 
 // A registered proposal opened again, ready for a later save.
 class Revisao : public ::testing::Test {
@@ -23,7 +23,7 @@ class Revisao : public ::testing::Test {
     t.P->Configuracao.Orcamentista = "JOANA";
     t.P->Configuracao.OrcamentistaCod = 7;
   }
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   std::string arquivo;
 };
 

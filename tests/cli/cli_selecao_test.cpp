@@ -250,7 +250,7 @@ TEST_F(CliSelecao, MensagensDizemOQueEstaErrado) {
       {{"nova", "--entrada", P("preco.json"), "-o", P("n.slpj")},
        "campo \"PrecoVentilador\" não pode ser informado"},
       {{"selecionar", "--vazao", "1000", "--pressao", "10", "--temperatura", "-300"},
-       "--temperatura abaixo do zero absoluto"},
+       "--temperatura: a temperatura está abaixo do zero absoluto"},
       {{"grafico", "--modelo", "RLS", "--tamanho", "-5", "-o", P("g.png")},
        "--tamanho deve ser o diâmetro em mm"},
       {{"grafico", "--modelo", "RLS", "--tamanho", "500", "--largura", "100000", "-o", P("g.png")},

@@ -21,13 +21,8 @@ namespace fs = std::filesystem;
 // The generated catalogue and its pictures in a temporary program folder.
 class CatalogoPdf : public ::testing::Test {
  protected:
-  ProgramaTeste t;
-  void SetUp() override {
-    const std::string gerada = SELECAO_PASTA_PROGRAMA;
-    fs::create_directory_symlink(gerada + "/dim", t.Pasta / "dim");
-    fs::create_directory_symlink(gerada + "/imagens", t.Pasta / "imagens");
-    CarregarCatalogo(t.P->Catalogo, gerada + "/dados/");
-  }
+  ProgramaDocumentos t;
+  void SetUp() override { CarregarCatalogo(t.P->Catalogo, t.P->Pastas.Dados()); }
   int Modelo(const std::string& nome) {
     for (int m = 1; m <= kNumRegistrosModelos; ++m)
       if (t.P->Catalogo.Modelos[static_cast<std::size_t>(m - 1)].Nome.Texto() == nome) return m;

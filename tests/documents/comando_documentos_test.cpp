@@ -16,14 +16,10 @@ namespace fs = std::filesystem;
 
 class ComandoDocumentos : public ::testing::Test {
  protected:
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   std::string slpj;
 
   void SetUp() override {
-    const std::string gerada = SELECAO_PASTA_PROGRAMA;
-    for (const char* d : {"dados", "dim", "imagens", "fonts"})
-      fs::create_directory_symlink(gerada + "/" + d, t.Pasta / d);
-    fs::copy_file(gerada + "/tipo.txt", t.Pasta / "tipo.txt");
     TSelecao& s = t.P->Selecao;
     s.DefinirNumItens(7);
     for (int i = 1; i <= 7; ++i) {

@@ -41,7 +41,7 @@ void GarantirAplicacaoGui() {
   if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
 }
 
-ProgramaTeste::ProgramaTeste() {
+ProgramaDocumentos::ProgramaDocumentos() {
   GarantirAplicacaoGui();
   namespace fs = std::filesystem;
   fs::create_directories(Pasta / "doc");
@@ -53,7 +53,7 @@ ProgramaTeste::ProgramaTeste() {
       << "RegistroFabricante=CNPJ 12.345.678/0001-90\n"
          "Endereco1Fabricante=Rua das Turbinas, 450\n"
          "Endereco2Fabricante=09750-000 São Bernardo do Campo SP\n";
-  P = std::make_unique<Programa>(Pasta.Caminho(), Ui);
+  Reabrir();
   P->Cabecalho.Fone = "Fone: (11) 4002-8922";
   P->Cabecalho.Email = "vendas@brisatech.com.br";
   TCabecalho& c = P->Selecao.Cabecalho;
@@ -70,7 +70,7 @@ ProgramaTeste::ProgramaTeste() {
   c.Data = 46371;  // 15/12/2026
 }
 
-void ProgramaTeste::CurvaFalsa(int n) {
+void ProgramaDocumentos::CurvaFalsa(int n) {
   QImage curva(1000, 1000, QImage::Format_ARGB32);
   curva.fill(Qt::white);
   QPainter pintor(&curva);

@@ -11,6 +11,7 @@
 #include "support/interacao_roteirizada.h"
 #include "support/leitura_pdf.h"
 #include "support/pasta_temporaria.h"
+#include "support/programa_teste.h"
 
 namespace selecao::teste {
 
@@ -26,12 +27,10 @@ void GuardarCopia(const std::string& arquivo, const std::string& nome);
 // A QGuiApplication for the tests that draw.
 void GarantirAplicacaoGui();
 
-// A program folder with the logo, an empty "temp" and the maker's settings.
-struct ProgramaTeste {
-  PastaTemporaria Pasta;
-  InteracaoRoteirizada Ui;
-  std::unique_ptr<Programa> P;
-  ProgramaTeste();
+// The program fixture with a plain logo, an empty "temp", the maker's settings and
+// a selection header whose values are easy to find in a text.
+struct ProgramaDocumentos : ProgramaTeste {
+  ProgramaDocumentos();
   // Chart picture standing in for the chart layer's file "curva" + n + ".png".
   void CurvaFalsa(int n);
 };

@@ -52,13 +52,8 @@ bool Vermelho(QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80;
 // The generated catalogue and its pictures in a temporary program folder.
 class FolhaCatalogoTela : public ::testing::Test {
  protected:
-  ProgramaTeste t;
-  void SetUp() override {
-    const std::string gerada = SELECAO_PASTA_PROGRAMA;
-    for (const char* pasta : {"dim", "imagens", "fonts"})
-      fs::create_directory_symlink(gerada + "/" + pasta, t.Pasta / pasta);
-    CarregarCatalogo(t.P->Catalogo, gerada + "/dados/");
-  }
+  ProgramaDocumentos t;
+  void SetUp() override { CarregarCatalogo(t.P->Catalogo, t.P->Pastas.Dados()); }
   int Modelo(const std::string& nome) {
     for (int m = 1; m <= kNumRegistrosModelos; ++m)
       if (t.P->Catalogo.Modelos[static_cast<std::size_t>(m - 1)].Nome.Texto() == nome) return m;

@@ -17,7 +17,7 @@ using namespace teste;
 
 class FolhaDados : public ::testing::Test {
  protected:
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   std::string arquivo = t.Pasta / "folha.pdf";
 
   void Itens(int n) {
@@ -285,7 +285,7 @@ TEST_F(FolhaDados, EspectroDoVentiladorOuDoConjuntoAxial) {
 }
 
 TEST(ItensFolhaDados, SoItensCalculadosComPerguntaENenhumComMensagem) {
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   t.P->Selecao.DefinirNumItens(3);
   t.P->Selecao.Item(1) = ItemCalculado(0);
   t.P->Selecao.Item(2) = ItemCalculado(1);
@@ -312,7 +312,7 @@ TEST(ItensFolhaDados, SoItensCalculadosComPerguntaENenhumComMensagem) {
 }
 
 TEST(ArquivoFolhaDados, SelecaoNuncaGravadaVaiParaAPastaDoPrograma) {
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   EXPECT_EQ(ArquivoFolhaDados(*t.P), t.Pasta / "folha_de_dados.pdf");
   t.P->Selecao.PastaBase = t.Pasta / "arquivos";
   t.P->Selecao.ArquivoAtual = t.Pasta / "arquivos/000815/x.slpj";
@@ -320,7 +320,7 @@ TEST(ArquivoFolhaDados, SelecaoNuncaGravadaVaiParaAPastaDoPrograma) {
 }
 
 TEST(GravarFolhaDados, PastaQueNaoAceitaOArquivoAvisaENadaSePerde) {
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   t.P->Selecao.DefinirNumItens(1);
   t.P->Selecao.Item(1) = ItemCalculado(0);
   const std::vector<EntradaFolhaDados> itens = {{1, "1"}};

@@ -21,18 +21,14 @@ void DefinirAcessorios(TItem& item, const std::vector<std::string>& codigos) {
 }
 
 // selecao-cli proposta of `slpj` on the program folder of `t`.
-Execucao Proposta(const ProgramaTeste& t, const std::string& slpj) {
+Execucao Proposta(const ProgramaDocumentos& t, const std::string& slpj) {
   return ExecutarCli({"proposta", QString::fromStdString(slpj), "--pasta",
                       QString::fromStdString(t.Pasta.Caminho()), "--nao-abrir"},
                      {.Ambiente = Variavel("QT_QPA_PLATFORM", "offscreen")});
 }
 
 TEST(PropostaCli, AcessoriosDoBancoComAsMarcasDeCadaItem) {
-  ProgramaTeste t;
-  const std::string gerada = SELECAO_PASTA_PROGRAMA;
-  for (const char* d : {"dados", "dim", "imagens", "fonts"})
-    fs::create_directory_symlink(gerada + "/" + d, t.Pasta / d);
-  fs::copy_file(gerada + "/tipo.txt", t.Pasta / "tipo.txt");
+  ProgramaDocumentos t;
   TSelecao& s = t.P->Selecao;
   s.DefinirNumItens(3);
   for (int i = 1; i <= 3; ++i) s.Item(i) = ItemCalculado(i - 1);
@@ -73,13 +69,8 @@ TEST(PropostaCli, AcessoriosDoBancoComAsMarcasDeCadaItem) {
 }
 
 TEST(PropostaCli, SemBancoDeAcessoriosFalhaSemGravar) {
-  ProgramaTeste t;
-  const std::string gerada = SELECAO_PASTA_PROGRAMA;
-  fs::create_directories(t.Pasta / "dados");
-  for (const auto& e : fs::directory_iterator(gerada + "/dados"))
-    if (e.path().filename() != "acessorios.db")
-      fs::create_symlink(e.path(), t.Pasta / "dados" / e.path().filename());
-  fs::copy_file(gerada + "/tipo.txt", t.Pasta / "tipo.txt");
+  ProgramaDocumentos t;
+  fs::remove(t.Pasta / "dados/acessorios.db");
   TSelecao& s = t.P->Selecao;
   s.DefinirNumItens(1);
   s.Item(1) = ItemCalculado(0);

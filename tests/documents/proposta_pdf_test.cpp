@@ -24,7 +24,7 @@ class AcessoriosTeste : public FonteAcessorios {
 
 class Proposta : public ::testing::Test {
  protected:
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   AcessoriosTeste acessorios;
   std::string arquivo = t.Pasta / "proposta.pdf";
 
@@ -218,7 +218,7 @@ TEST_F(Proposta, ListaLongaDeAcessoriosContinuaNaPaginaSeguinte) {
 }
 
 TEST(ArquivoProposta, SelecaoNuncaGravadaNaoImprime) {
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   EXPECT_EQ(ArquivoProposta(*t.P), "");
   ASSERT_EQ(t.Ui.Mostrados.size(), 1u);
   EXPECT_EQ(t.Ui.Mostrados[0].Titulo, "Erro");

@@ -30,7 +30,7 @@ class AcessoriosVarios : public FonteAcessorios {
 
 class Visualizacao : public ::testing::Test {
  protected:
-  ProgramaTeste t;
+  ProgramaDocumentos t;
   AcessoriosVarios acessorios{3};
 
   void Itens(int n) {

@@ -128,6 +128,39 @@ TEST_F(Grade, PressaoBarometricaZero) {
   EXPECT_EQ(c.Celula(1, kColDensidade), "-1.000");
 }
 
+// Rows that read as numbers but describe no air stop on their field: before, a
+// barometric pressure of 0 or a temperature below absolute zero validated with a
+// density of -1 or a typed one.
+TEST_F(Grade, ArImpossivelParaNaValidacao) {
+  const struct {
+    bool ModoAltitude;
+    const char* Temperatura;
+    const char* Altitude;
+    const char* Densidade;  // typed, or nullptr for the automatic one
+    const char* Mensagem;
+    int Coluna;
+  } casos[] = {
+      {false, "20", "0", nullptr, kMensagemBarometrica, kColAltitude},
+      {true, "-300", "0", "1.2", kMensagemTemperatura, kColTemperatura},
+      {true, "20", "-900000", nullptr, kMensagemDensidade, kColAltitude},
+  };
+  for (const auto& k : casos) {
+    g.InicializarGrade();
+    g.AlternarModo(k.ModoAltitude);
+    Duto(1, "1000", "20");
+    Digitar(1, kColTemperatura, k.Temperatura);
+    Digitar(1, kColAltitude, k.Altitude);
+    if (k.Densidade) Digitar(1, kColDensidade, k.Densidade);
+    ui.Mostrados.clear();
+    c.PosicionarCursor(0, 0);
+    EXPECT_FALSE(g.ValidarGrade(true)) << k.Mensagem;
+    ASSERT_FALSE(ui.Mensagens().empty());
+    EXPECT_EQ(ui.Mensagens().back(), k.Mensagem);
+    EXPECT_EQ(c.ColunaCursor, k.Coluna) << k.Mensagem;
+    EXPECT_EQ(s.Item(1).Estado, kItemNovo);
+  }
+}
+
 TEST_F(Grade, AlternarReinterpreta760EVoltaAoEstado0) {
   Duto(1, "1000", "20");
   Digitar(1, kColAltitude, "760");

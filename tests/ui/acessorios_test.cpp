@@ -105,29 +105,56 @@ int LinhaDoRotulo(TcnfClientes* d, const QString& descricao) {
 const char* kDescricaoUnica = "Base Única p/ ventilador e motor";
 const char* kDescricaoRegulavel = "Base Regulável p/ ventilador e motor";
 
+// "Configurar" on the two items, `acao` on the configuration dialog; false when the
+// dialog did not reach its end (`acao` sets `fim`).
+template <typename F>
+void NaConfiguracao(JanelaTeste& t, F acao) {
+  bool fim = false;
+  QuandoAbrir<TcnfClientes>([&](TcnfClientes* d) {
+    acao(d, fim);
+    QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  });
+  QTest::mouseClick(t.janela->btBCConfig, Qt::LeftButton);
+  QVERIFY(fim);
+}
+
+// "Editar" on item 1 of the configuration dialog, `acao` on the accessory editor,
+// which it leaves with OK or Cancel.
+template <typename F>
+void NoEditorDoItem1(TcnfClientes* d, F acao) {
+  bool aberto = false;
+  d->sg->setCurrentCell(0, 0);
+  QuandoAbrir<TfrmAcessorios>([&](TfrmAcessorios* e) {
+    aberto = true;
+    acao(e);
+  });
+  QTest::mouseClick(d->btEditar, Qt::LeftButton);
+  QVERIFY(aberto);
+}
+
 }  // namespace
 
 class AcessoriosTeste : public QObject {
   Q_OBJECT
  private slots:
-  void configurarAcessoriosDeUmItem();
+  void gradeDaConfiguracao();
+  void perguntaDasDuasBases();
+  void filtrosPedemPortaEGabinete();
+  void okGuardaAListaEAtualizaAGrade();
   void cancelarDeixaOItemComoEstava();
   void quebrasDeLinhaDasPerguntas();
 };
 
-void AcessoriosTeste::configurarAcessoriosDeUmItem() {
+void AcessoriosTeste::gradeDaConfiguracao() {
   JanelaTeste t;
   QVERIFY(PrepararItens(t));
-  TSelecao& s = t.p->Selecao;
+  const TSelecao& s = t.p->Selecao;
   // The defaults of a centrifugal fan in arrangement "1".
   for (const char* c : {kBaseUnica, kProtetorPolias, kPoliasCorreias})
     QVERIFY2(Carrega(s.Item(1), c) && Carrega(s.Item(2), c), c);
   QVERIFY(s.Item(1).TemAcessorio1);
   const std::string designacao = DesignacaoItem(t.p->Catalogo, s.Item(1));
-
-  bool editado = false;
-  bool conferido = false;
-  QuandoAbrir<TcnfClientes>([&](TcnfClientes* d) {
+  NaConfiguracao(t, [&](TcnfClientes* d, bool& fim) {
     QCOMPARE(d->windowTitle(), QString("Configuração dos itens"));
     QCOMPARE(d->sg->columnCount(), 2);
     const std::vector<std::pair<int, QString>> fixas = {
@@ -142,9 +169,17 @@ void AcessoriosTeste::configurarAcessoriosDeUmItem() {
     QCOMPARE(d->Celula(LinhaDoRotulo(d, kDescricaoUnica), 2), QString("Sim"));
     QCOMPARE(LinhaDoRotulo(d, "Gabinete"), -1);
     Capturar(d, "configuracao_itens");
+    fim = true;
+  });
+}
 
-    d->sg->setCurrentCell(0, 0);
-    QuandoAbrir<TfrmAcessorios>([&](TfrmAcessorios* e) {
+void AcessoriosTeste::perguntaDasDuasBases() {
+  JanelaTeste t;
+  QVERIFY(PrepararItens(t));
+  const TSelecao& s = t.p->Selecao;
+  const std::string designacao = DesignacaoItem(t.p->Catalogo, s.Item(1));
+  NaConfiguracao(t, [&](TcnfClientes* d, bool& fim) {
+    NoEditorDoItem1(d, [&](TfrmAcessorios* e) {
       auto& ui = t.ui;
       QCOMPARE(e->windowTitle(), QString("Seleção de acessórios"));
       QCOMPARE(e->pnVentilador->text().toStdString(), "1 - " + designacao);
@@ -191,7 +226,18 @@ void AcessoriosTeste::configurarAcessoriosDeUmItem() {
       ui.Mostrados.clear();
       Incluir(e, kBaseRegulavel);
       QVERIFY(ui.Mostrados.empty());
+      QTest::mouseClick(e->btCancela, Qt::LeftButton);
+    });
+    fim = true;
+  });
+}
 
+void AcessoriosTeste::filtrosPedemPortaEGabinete() {
+  JanelaTeste t;
+  QVERIFY(PrepararItens(t));
+  NaConfiguracao(t, [&](TcnfClientes* d, bool& fim) {
+    NoEditorDoItem1(d, [&](TfrmAcessorios* e) {
+      auto& ui = t.ui;
       // A filter found by the search and Enter, without a filter holder: a notice,
       // the filter added, the search emptied.
       const int completo = e->DBGrid1->rowCount();
@@ -227,11 +273,30 @@ void AcessoriosTeste::configurarAcessoriosDeUmItem() {
       QVERIFY(Linha(e->DBGrid2, kGabinete) >= 0);
       QCOMPARE(Linha(e->DBGrid2, kProtetorPolias), -1);
       QVERIFY(ui.RespostasEscolha.empty() && ui.RespostasPergunta.empty());
-      editado = true;
+      QTest::mouseClick(e->btCancela, Qt::LeftButton);
+    });
+    fim = true;
+  });
+}
+
+void AcessoriosTeste::okGuardaAListaEAtualizaAGrade() {
+  JanelaTeste t;
+  QVERIFY(PrepararItens(t));
+  TSelecao& s = t.p->Selecao;
+  NaConfiguracao(t, [&](TcnfClientes* d, bool& fim) {
+    // The adjustable base in place of the single one, a filter, and the cabinet in
+    // place of the belt guard.
+    NoEditorDoItem1(d, [&](TfrmAcessorios* e) {
+      auto& ui = t.ui;
+      ui.RespostasEscolha = {0};
+      Incluir(e, kBaseRegulavel);
+      ui.RespostasEscolha = {0};
+      Incluir(e, kGabinete);
+      QTest::keyClicks(e->edCodigo, "filtro g4");
+      QTest::keyClick(e->edCodigo, Qt::Key_Return);
+      QVERIFY(ui.RespostasEscolha.empty() && ui.RespostasPergunta.empty());
       QTest::mouseClick(e->btOK, Qt::LeftButton);
     });
-    QTest::mouseClick(d->btEditar, Qt::LeftButton);
-    QVERIFY(editado);
 
     // The item holds the list in order of description, priced 0.
     const TItem& item = s.Item(1);
@@ -270,16 +335,11 @@ void AcessoriosTeste::configurarAcessoriosDeUmItem() {
     // OK on an unchanged list leaves nothing to save.
     MarcarAlterado(s, false);
     const TItem antes = s.Item(1);
-    QuandoAbrir<TfrmAcessorios>(
-        [](TfrmAcessorios* e) { QTest::mouseClick(e->btOK, Qt::LeftButton); });
-    QTest::mouseClick(d->btEditar, Qt::LeftButton);
+    NoEditorDoItem1(d, [](TfrmAcessorios* e) { QTest::mouseClick(e->btOK, Qt::LeftButton); });
     QCOMPARE(std::memcmp(&antes, &s.Item(1), sizeof(TItem)), 0);
     QVERIFY(!s.Alterado);
-    conferido = true;
-    QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    fim = true;
   });
-  QTest::mouseClick(t.janela->btBCConfig, Qt::LeftButton);
-  QVERIFY(conferido);
 }
 
 void AcessoriosTeste::cancelarDeixaOItemComoEstava() {

@@ -171,11 +171,6 @@ void AjudaTeste::capturasDoManual() {
   const QString pasta = qEnvironmentVariable("SELECAO_CAPTURAS");
   if (pasta.isEmpty()) QSKIP("SELECAO_CAPTURAS not set: no pictures wanted");
   JanelaTeste t;
-  // The pictures of models, arrangements and drawings as the installed program has them.
-  for (const char* nome : {"imagens", "dim", "fonts"})
-    std::filesystem::copy(std::filesystem::path(SELECAO_PASTA_PROGRAMA) / nome,
-                          std::filesystem::path(t.pasta.path().toStdString()) / nome,
-                          std::filesystem::copy_options::recursive);
   QVERIFY(t.Iniciar());
   auto& j = *t.janela;
   const auto capturar = [&](QWidget* w, const char* nome) {
@@ -238,7 +233,7 @@ void AjudaTeste::capturasDoManual() {
     QTest::mouseClick(d->btOK, Qt::LeftButton);
   });
   QTest::mouseClick(j.btBCDataSheet, Qt::LeftButton);
-  const QString pdf = t.pasta.filePath("folha_de_dados.pdf");
+  const QString pdf = t.Caminho("folha_de_dados.pdf");
   QVERIFY(QFile::exists(pdf));
   QFile::remove(pasta + "/folha_de_dados.pdf");
   QVERIFY(QFile::copy(pdf, pasta + "/folha_de_dados.pdf"));

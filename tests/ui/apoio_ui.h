@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "support/execucao.h"
 #include "support/interacao_roteirizada.h"
 #include "support/leitura_pdf.h"
+#include "support/programa_teste.h"
 #include "ui/tf_arranjos.h"
 #include "ui/tf_principal.h"
 #include "ui/tfr_dados.h"
@@ -114,35 +114,28 @@ struct JanelaTeste {
   // goes.
   ~JanelaTeste() { EsperarDialogos(); }
 
-  QTemporaryDir pasta;
-  InteracaoRoteirizada ui;
-  std::unique_ptr<Programa> p;
+  ProgramaTeste programa;
+  InteracaoRoteirizada& ui = programa.Ui;
+  std::unique_ptr<Programa>& p = programa.P;
   std::unique_ptr<selecao::ui::TfPrincipal> janela;
 
-  // False when the program folder could not be prepared or the start-up failed.
-  bool Iniciar() {
-    namespace fs = std::filesystem;
-    if (!pasta.isValid()) return false;
-    const fs::path origem = SELECAO_PASTA_PROGRAMA;
-    const fs::path destino = pasta.path().toStdString();
-    std::error_code erro;
-    for (const char* nome : {"dados", "doc"})
-      fs::copy(origem / nome, destino / nome, fs::copy_options::recursive, erro);
-    for (const char* nome : {"tipo.txt", "implantacao.ini"})
-      fs::copy_file(origem / nome, destino / nome, erro);
-    return Reiniciar();
-  }
+  // False when the start-up failed.
+  bool Iniciar() { return Reiniciar(); }
 
   // A freshly started program on the same program folder: what the last one wrote
   // stays, nothing of its memory does.
   bool Reiniciar() {
     janela.reset();
-    p.reset();
-    p = std::make_unique<Programa>(pasta.path().toStdString(), ui);
+    programa.Reabrir();
     janela = std::make_unique<selecao::ui::TfPrincipal>(*p);
     if (!janela->Iniciar()) return false;
     janela->show();
     return QTest::qWaitForWindowExposed(janela.get());
+  }
+
+  // Path of `nome` in the program folder.
+  QString Caminho(const std::string& nome = {}) const {
+    return QString::fromStdString(programa.Pasta / nome);
   }
 
   QTableWidget* Grade() { return janela->Dados()->sg; }

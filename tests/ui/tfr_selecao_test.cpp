@@ -313,7 +313,7 @@ void TfrSelecaoTeste::dialogoAbrirComFiltros() {
     q.addBindValue(l.Numero);
     q.addBindValue(QDate(2026, 12, 15).toString(Qt::ISODate));
     q.addBindValue(l.Cliente);
-    q.addBindValue(t.pasta.filePath(QString::number(l.Id)));
+    q.addBindValue(t.Caminho(std::to_string(l.Id)));
     q.addBindValue(l.Obra);
     q.addBindValue(l.Status);
     QVERIFY(q.exec());
@@ -348,8 +348,7 @@ void TfrSelecaoTeste::dialogoAbrirComFiltros() {
   QTest::mouseClick(dlg->btOk, Qt::LeftButton);
   QCOMPARE(dlg->result(), int(QDialog::Accepted));
   QCOMPARE(dlg->Id, 902);
-  QCOMPARE(QString::fromStdString(dlg->ArquivoAtual),
-           QDir(t.pasta.filePath("902")).filePath("selecao.slpj"));
+  QCOMPARE(QString::fromStdString(dlg->ArquivoAtual), t.Caminho("902/selecao.slpj"));
 }
 
 QTEST_MAIN(TfrSelecaoTeste)
