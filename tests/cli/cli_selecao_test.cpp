@@ -10,6 +10,7 @@
 
 #include "support/execucao.h"
 #include "support/pasta_temporaria.h"
+#include "support/programa_teste.h"
 
 namespace {
 
@@ -210,9 +211,7 @@ TEST_F(CliSelecao, MensagensDeOpcaoEmPortugues) {
 // no abort, nothing read whole (a sparse 3 GB file stands for the huge one).
 TEST_F(CliSelecao, DispositivoOuArquivoEnormeRecusados) {
   // The generated catalogue, so that each command gets as far as reading the file.
-  const std::string gerada = SELECAO_PASTA_PROGRAMA;
-  for (const char* d : {"dados", "dim", "imagens", "fonts"})
-    fs::create_directory_symlink(gerada + "/" + d, pasta / d);
+  selecao::teste::CopiarPastaPrograma(pasta);
   const std::string enorme = pasta / "enorme.slpj";
   fs::resize_file((std::ofstream(enorme), enorme), 3ull << 30);
   for (const std::string& arquivo : {std::string("/dev/zero"), enorme}) {

@@ -13,6 +13,7 @@
 #include "support/execucao.h"
 #include "support/leitura_pdf.h"
 #include "support/pasta_temporaria.h"
+#include "support/programa_teste.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ class SelecionarArquivo : public ::testing::Test {
  protected:
   void SetUp() override {
     // A program folder of its own on the build's generated catalogue.
-    const std::string gerada = SELECAO_PASTA_PROGRAMA;
-    for (const char* d : {"dados", "dim", "imagens", "fonts"})
-      fs::create_directory_symlink(gerada + "/" + d, pasta / d);
-    fs::copy_file(gerada + "/tipo.txt", pasta / "tipo.txt");
+    selecao::teste::CopiarPastaPrograma(pasta);
     std::ofstream(pasta / "d.json") << R"({
       "cabecalho": {"Cliente": "Frigorífico Serra Azul", "Obra": "Câmara 3"},
       "itens": [

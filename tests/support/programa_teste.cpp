@@ -26,17 +26,19 @@ bool GeradoPelaExecucao(const fs::path& arquivo) {
 void CopiarPastaPrograma(const PastaTemporaria& pasta) {
   const fs::path origem = SELECAO_PASTA_PROGRAMA;
   const fs::path destino = pasta.Caminho();
+  constexpr auto substituir = fs::copy_options::overwrite_existing;
   if (fs::exists(origem / "doc"))
-    fs::copy(origem / "doc", destino / "doc", fs::copy_options::recursive);
+    fs::copy(origem / "doc", destino / "doc", fs::copy_options::recursive | substituir);
   for (const char* nome : {"tipo.txt", "implantacao.ini"})
-    fs::copy_file(origem / nome, destino / nome);
+    fs::copy_file(origem / nome, destino / nome, substituir);
   // The pictures and fonts are only read: the build's own serve.
   for (const char* nome : {"dim", "imagens", "fonts"})
-    if (fs::exists(origem / nome)) fs::create_directory_symlink(origem / nome, destino / nome);
+    if (fs::exists(origem / nome) && !fs::exists(destino / nome))
+      fs::create_directory_symlink(origem / nome, destino / nome);
   fs::create_directories(destino / "dados");
   for (const auto& e : fs::directory_iterator(origem / "dados"))
     if (e.is_regular_file() && !GeradoPelaExecucao(e.path()))
-      fs::copy_file(e.path(), destino / "dados" / e.path().filename());
+      fs::copy_file(e.path(), destino / "dados" / e.path().filename(), substituir);
   if (!fs::exists(destino / "dados/_pedidos.db")) CriarModeloIndice(origem, destino / "dados");
 }
 

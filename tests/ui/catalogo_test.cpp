@@ -23,17 +23,6 @@ using selecao::ui::TfrCatalogo;
 
 namespace {
 
-// The pictures, drawings and fonts of the generated program folder, which the main
-// window's copy does not take.
-void CopiarImagens(const JanelaTeste& t) {
-  namespace fs = std::filesystem;
-  const fs::path origem = SELECAO_PASTA_PROGRAMA;
-  std::error_code erro;
-  for (const char* nome : {"imagens", "dim", "fonts"})
-    fs::copy(origem / nome, fs::path(t.p->Pastas.Programa) / nome, fs::copy_options::recursive,
-             erro);
-}
-
 int LinhaDoModelo(TfrCatalogo& fr, const QString& nome) {
   for (int r = 0; r < fr.sg->rowCount(); ++r)
     if (fr.sg->item(r, 0)->text() == nome) return r;
@@ -116,26 +105,34 @@ QString ConferirPdfDoClique(TfrCatalogo& fr) {
 
 }  // namespace
 
+// The catalogue stage of a started window, its PDF not opened.
+TfrCatalogo* AbrirCatalogo(JanelaTeste& t) {
+  if (!t.Iniciar()) return nullptr;
+  auto& j = *t.janela;
+  QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
+  auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
+  if (fr) fr->AbrirAoGravar = false;
+  return fr;
+}
+
 class CatalogoTeste : public QObject {
   Q_OBJECT
  private slots:
-  void modelosDasTresFamilias();
+  void centrifugoComSeusTamanhos();
+  void hvbNoLimiteEAs860Rpm();
+  void hvmComARotacaoDaCaixa();
   void abreNoVentiladorDoItemAtual();
   void tamanhoSemDimensional();
 };
 
-void CatalogoTeste::modelosDasTresFamilias() {
+void CatalogoTeste::centrifugoComSeusTamanhos() {
   JanelaTeste t;
-  QVERIFY(t.Iniciar());
-  CopiarImagens(t);
+  TfrCatalogo* fr = AbrirCatalogo(t);
+  QVERIFY(fr);
   auto& j = *t.janela;
   QTRY_COMPARE(j.size(), QSize(1034, 715));
-  QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
   QCOMPARE(j.Etapa(), ui::kPaginaCatalogo);
-  auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
-  QVERIFY(fr);
   QVERIFY(fr->isVisible());
-  fr->AbrirAoGravar = false;
   QCOMPARE(fr->sg->rowCount(), t.p->Catalogo.NumModelos);
   QVERIFY(!fr->pnDensidade->isVisible());
   QCOMPARE(fr->cbRotacao->currentText(), QString("60Hz   1760 4p"));
@@ -144,12 +141,11 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QTest::mouseClick(fr->im, Qt::LeftButton, {}, QPoint(5, 5));
   QVERIFY(fr->UltimoPdf().empty());
 
-  // A centrifugal model: its own sizes, the first one charted at once.
-  const std::string dados = t.p->Pastas.Dados();
+  // Its own sizes, the first one charted at once.
   ClicarModelo(*fr, "RLS");
   QVERIFY(fr->cbDiametro->isEnabled());
   QVERIFY(!fr->pnRotacao->isEnabled());
-  QCOMPARE(Entradas(fr->cbDiametro), TamanhosDoCatalogo(dados, "RLS", 0));
+  QCOMPARE(Entradas(fr->cbDiametro), TamanhosDoCatalogo(t.p->Pastas.Dados(), "RLS", 0));
   QCOMPARE(fr->cbDiametro->currentIndex(), 0);
   QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo),
            "RLS " + fr->cbDiametro->itemText(0));
@@ -159,7 +155,7 @@ void CatalogoTeste::modelosDasTresFamilias() {
            QSize(largura - 40, static_cast<int>(std::lround(largura * 1.414285714))));
   fr->cbDiametro->setCurrentIndex(fr->cbDiametro->findText("500"));
   QCOMPARE(QString::fromStdString(fr->Folha().TituloCatalogo), QString("RLS 500"));
-  Contagem c = ContarFolha(fr->im);
+  const Contagem c = ContarFolha(fr->im);
   QVERIFY(c.NaoBrancos > 2000);
   QVERIFY(c.Vermelhos > 20);  // iso-power lines
   QCOMPARE(c.Verdes, 0);
@@ -179,14 +175,26 @@ void CatalogoTeste::modelosDasTresFamilias() {
   // A narrower window gives a narrower sheet, drawn again.
   Redimensionar(j, *fr, 900);
   QTRY_COMPARE(fr->im->pixmap().width(), fr->sb->width() - 40);
-  Redimensionar(j, *fr, 1034);
 
-  // HVB: sizes from 900 mm only; its large rotors pass the tip-speed limit at 1760 rpm.
+  // The wheel does not scroll the model grid.
+  const int antes = fr->sg->verticalScrollBar()->value();
+  QWheelEvent roda(QPointF(20, 20), fr->sg->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                   QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(fr->sg->viewport(), &roda);
+  QCOMPARE(fr->sg->verticalScrollBar()->value(), antes);
+}
+
+void CatalogoTeste::hvbNoLimiteEAs860Rpm() {
+  JanelaTeste t;
+  TfrCatalogo* fr = AbrirCatalogo(t);
+  QVERIFY(fr);
+  auto& j = *t.janela;
+  // Sizes from 900 mm only; its large rotors pass the tip-speed limit at 1760 rpm.
   t.ui.Mostrados.clear();
   ClicarModelo(*fr, "HVB");
   const QStringList hvb = Entradas(fr->cbDiametro);
   QVERIFY(!hvb.isEmpty());
-  QCOMPARE(hvb, TamanhosDoCatalogo(dados, "HVB", 900));
+  QCOMPARE(hvb, TamanhosDoCatalogo(t.p->Pastas.Dados(), "HVB", 900));
   for (const QString& d : hvb) QVERIFY(d.toInt() >= 900);
   QVERIFY(fr->pnRotacao->isEnabled() && fr->cbPas->isEnabled() && fr->cbRotacao->isEnabled());
   QVERIFY(t.Mostrou("Modelo ultrapassa os limites. Consulte a Brisatech."));
@@ -210,32 +218,32 @@ void CatalogoTeste::modelosDasTresFamilias() {
   QVERIFY(ContarFolha(fr->im).Verdes > 100);
   if (const char* pasta = std::getenv("SELECAO_COPIA_PDF_DIR"))
     j.grab().save(QString("%1/etapa_HVB.png").arg(pasta));
+}
 
-  // HVM: the speed box is disabled but its entry (860 rpm) still sets the chart's speed.
+void CatalogoTeste::hvmComARotacaoDaCaixa() {
+  JanelaTeste t;
+  TfrCatalogo* fr = AbrirCatalogo(t);
+  QVERIFY(fr);
+  // The speed box is disabled but its entry (860 rpm, chosen on HVB) still sets the
+  // chart's speed.
+  ClicarModelo(*fr, "HVB");
+  fr->cbRotacao->setCurrentIndex(0);
   ClicarModelo(*fr, "HVM");
   QVERIFY(!fr->pnRotacao->isEnabled());
   QVERIFY(!fr->cbPas->isEnabled());
   QCOMPARE(fr->Folha().Rotacao, 860);
   QVERIFY(fr->Folha().Hvm);
-  c = ContarFolha(fr->im);
+  const Contagem c = ContarFolha(fr->im);
   QVERIFY(c.Verdes > 100);
   QCOMPARE(c.Vermelhos, 0);
   const QString hvm = ConferirPdfDoClique(*fr);
   QVERIFY2(hvm.contains(QString::fromStdString(fr->Folha().TituloCatalogo)), qPrintable(hvm));
   QVERIFY(fr->CatalogoDesenhado() && !fr->im->pixmap().isNull());
-
-  // The wheel does not scroll the model grid.
-  const int antes = fr->sg->verticalScrollBar()->value();
-  QWheelEvent roda(QPointF(20, 20), fr->sg->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
-                   QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(fr->sg->viewport(), &roda);
-  QCOMPARE(fr->sg->verticalScrollBar()->value(), antes);
 }
 
 void CatalogoTeste::abreNoVentiladorDoItemAtual() {
   JanelaTeste t;
   QVERIFY(t.Iniciar());
-  CopiarImagens(t);
   auto& j = *t.janela;
   t.NovaComPontos({{"3000", "50"}});
   // The item as the selection stage leaves it with a fan accepted.
@@ -275,7 +283,6 @@ void CatalogoTeste::abreNoVentiladorDoItemAtual() {
 void CatalogoTeste::tamanhoSemDimensional() {
   JanelaTeste t;
   QVERIFY(t.Iniciar());
-  CopiarImagens(t);
   auto& j = *t.janela;
   QTest::mouseClick(j.btBCCatalogo, Qt::LeftButton);
   auto* fr = j.Pagina(ui::kPaginaCatalogo)->findChild<TfrCatalogo*>();
