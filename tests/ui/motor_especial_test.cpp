@@ -59,13 +59,42 @@ QStringList Potencias(const TCatalogo& cat, int freq, int p) {
   return l;
 }
 
+// "Mot.Esp." with 50 Hz, 4 poles and the next power above the item's motor; checks
+// on the way that the power list follows frequency and poles, its first entry
+// selected after each change. Returns the power chosen.
+QString ImporMotorAcima(JanelaTeste& t, TfrSelecao* f) {
+  const TCatalogo& cat = t.p->Catalogo;
+  const TPonto antes = t.p->Selecao.Item(1).PontoFinal;
+  QString escolhida;
+  QuandoAbrir<TfSelMotor>([&](TfSelMotor* d) {
+    QTest::keyClick(d->cbFrequencia, Qt::Key_Up);
+    QCOMPARE(d->cbFrequencia->currentText(), QString("50"));
+    QCOMPARE(Itens(d->cbCV), Potencias(cat, 1, antes.Polos / 2));
+    d->cbPolos->setCurrentIndex(1);
+    QCOMPARE(Itens(d->cbCV), Potencias(cat, 1, 2));
+    QCOMPARE(d->cbCV->currentIndex(), 0);
+    QVERIFY(d->cbCV->count() > 2);
+    int i = 0;
+    while (i < d->cbCV->count() - 1 &&
+           LerNumero(d->cbCV->itemText(i).toStdString()).value_or(0) <= antes.MotorCV)
+      ++i;
+    d->cbCV->setCurrentIndex(i);
+    escolhida = d->cbCV->currentText();
+    QTest::mouseClick(d->btOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(f->btMotor, Qt::LeftButton);
+  return escolhida;
+}
+
 }  // namespace
 
 class MotorEspecialTeste : public QObject {
   Q_OBJECT
  private slots:
   void cancelarNaoMudaNada();
-  void motorEspecialNoItem();
+  void oMesmoMotorNaoEEspecial();
+  void motorEspecialImpostoAoItem();
+  void motorEspecialReabreEVoltaAoCalculado();
 };
 
 void MotorEspecialTeste::cancelarNaoMudaNada() {
@@ -100,42 +129,27 @@ void MotorEspecialTeste::cancelarNaoMudaNada() {
   QCOMPARE(f->Celula(kLinhaMotor, 1), celulaSelecao);
 }
 
-void MotorEspecialTeste::motorEspecialNoItem() {
+void MotorEspecialTeste::oMesmoMotorNaoEEspecial() {
   JanelaTeste t;
   QVERIFY(ItemComVentilador(t));
   auto* f = t.janela->findChild<TfrSelecao*>();
-  const TCatalogo& cat = t.p->Catalogo;
   const TItem antes = t.p->Selecao.Item(1);
   QVERIFY(!antes.UsaMotorEspecial);
-  t.p->Selecao.Alterado = false;
-
-  // Choosing the motor the item already has leaves it without a special motor.
   QuandoAbrir<TfSelMotor>([](TfSelMotor* d) { QTest::mouseClick(d->btOK, Qt::LeftButton); });
   QTest::mouseClick(f->btMotor, Qt::LeftButton);
   QVERIFY(!t.p->Selecao.Item(1).UsaMotorEspecial);
   QCOMPARE(t.Celula(1, kColMotor).toStdString(),
            TextoMotor(antes.PontoFinal.MotorCV, antes.PontoFinal.Polos));
+}
 
-  // 50 Hz, 4 poles and the next power above the item's: the power list follows
-  // frequency and poles, with its first entry selected after each change.
-  QString escolhida;
-  QuandoAbrir<TfSelMotor>([&](TfSelMotor* d) {
-    QTest::keyClick(d->cbFrequencia, Qt::Key_Up);
-    QCOMPARE(d->cbFrequencia->currentText(), QString("50"));
-    QCOMPARE(Itens(d->cbCV), Potencias(cat, 1, antes.PontoFinal.Polos / 2));
-    d->cbPolos->setCurrentIndex(1);
-    QCOMPARE(Itens(d->cbCV), Potencias(cat, 1, 2));
-    QCOMPARE(d->cbCV->currentIndex(), 0);
-    QVERIFY(d->cbCV->count() > 2);
-    int i = 0;
-    while (i < d->cbCV->count() - 1 &&
-           LerNumero(d->cbCV->itemText(i).toStdString()).value_or(0) <= antes.PontoFinal.MotorCV)
-      ++i;
-    d->cbCV->setCurrentIndex(i);
-    escolhida = d->cbCV->currentText();
-    QTest::mouseClick(d->btOK, Qt::LeftButton);
-  });
-  QTest::mouseClick(f->btMotor, Qt::LeftButton);
+void MotorEspecialTeste::motorEspecialImpostoAoItem() {
+  JanelaTeste t;
+  QVERIFY(ItemComVentilador(t));
+  auto* f = t.janela->findChild<TfrSelecao*>();
+  const TCatalogo& cat = t.p->Catalogo;
+  const TItem antes = t.p->Selecao.Item(1);
+  t.p->Selecao.Alterado = false;
+  const QString escolhida = ImporMotorAcima(t, f);
   QVERIFY(!escolhida.isEmpty());
   const double cv = LerNumero(escolhida.toStdString()).value_or(-1);
   QVERIFY(cv != antes.PontoFinal.MotorCV);
@@ -169,6 +183,16 @@ void MotorEspecialTeste::motorEspecialNoItem() {
   QCOMPARE(f->Celula(kLinhaMotor, 1), especial);
   QCOMPARE(item.TextoMotor.Valor(), especial);
   QVERIFY(f->btMotor->isVisible());
+}
+
+void MotorEspecialTeste::motorEspecialReabreEVoltaAoCalculado() {
+  JanelaTeste t;
+  QVERIFY(ItemComVentilador(t));
+  auto* f = t.janela->findChild<TfrSelecao*>();
+  const TItem antes = t.p->Selecao.Item(1);
+  const QString escolhida = ImporMotorAcima(t, f);
+  const double cv = LerNumero(escolhida.toStdString()).value_or(-1);
+  const std::string especial = TextoMotor(cv, 4) + "*";
 
   // The form opens again on the special motor; confirming it keeps it.
   QuandoAbrir<TfSelMotor>([&](TfSelMotor* d) {
