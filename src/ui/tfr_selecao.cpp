@@ -501,22 +501,31 @@ void TfrSelecao::btMelhoresClick() {
   TfMelhores d(linhasMelhores_, FamiliasOferecidas(p_.Catalogo), ArquivoMelhores(),
                TextosDistanciaLpA()[static_cast<std::size_t>(distancia - 1)], this);
   const bool escolheu = d.exec() == QDialog::Accepted && d.Escolhida() >= 0;
-  if (escolheu) {
+  if (escolheu)
     AbrirLinhaMelhores(linhasMelhores_[static_cast<std::size_t>(d.Escolhida())]);
-    return;
-  }
-  // The ranking's searches loaded other models' tables: the candidate under the
-  // cursor gets its own back, as a click on it does.
-  const int c = ColunaAtual();
-  if (!mostrandoItem_ && c >= 1 && Engine().C().Valido(c)) DesenharGraficoCandidato(c);
+  else
+    RecarregarCandidatoAtual();
 }
 
 void TfrSelecao::AbrirLinhaMelhores(const LinhaMelhores& l) {
   ui_->AcionamentoFixo = l.Direto;
   btModeloClick(l.ModeloNum);
   ui_->AcionamentoFixo.reset();
-  if (!ComResultado() || mostrandoItem_ || !Engine().C().Valido(l.Coluna)) return;
-  sgSel->setCurrentCell(kLinhaRendimento, l.Coluna);
+  // The search may not have run (the recalculation of a selected item refused).
+  const EstadoBusca& b = Engine().Busca();
+  const bool aberto = ComResultado() && !mostrandoItem_ && b.ModeloAtual == l.ModeloNum &&
+                      b.AcoplamentoDireto == l.Direto && Engine().C().Valido(l.Coluna);
+  if (aberto)
+    sgSel->setCurrentCell(kLinhaRendimento, l.Coluna);
+  else
+    RecarregarCandidatoAtual();
+}
+
+void TfrSelecao::RecarregarCandidatoAtual() {
+  // Other searches loaded other models' tables: the candidate under the cursor gets
+  // its own back, as a click on it does.
+  const int c = ColunaAtual();
+  if (!mostrandoItem_ && c >= 1 && Engine().C().Valido(c)) DesenharGraficoCandidato(c);
 }
 
 std::string TfrSelecao::ArquivoMelhores() const { return p_.Pastas.Programa + "melhores.ini"; }

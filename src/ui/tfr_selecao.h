@@ -122,6 +122,7 @@ class TfrSelecao : public QWidget {
   void LimparGrafico();
   void LinhaDadosMudou(int linha);
   void AbrirLinhaMelhores(const LinhaMelhores& l);
+  void RecarregarCandidatoAtual();
   std::string ArquivoMelhores() const;
 
   Programa& p_;

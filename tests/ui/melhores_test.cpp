@@ -1,6 +1,7 @@
 // The ranking of the selection stage as a user works it: "Melhores" for an item's
 // duty, the order by two column titles, a family taken out, a row opened in its
-// model's grid and accepted with "Selecionar"; the filters kept for the next time.
+// model's grid and accepted with "Selecionar", a row refused over a selected item;
+// the filters kept for the next time.
 
 #include "engine/melhores.h"
 
@@ -153,6 +154,22 @@ void MelhoresTeste::rankingAteSelecionar() {
   QCOMPARE(item.Modelo.Valor(), std::string("RLS"));
   QCOMPARE(item.Ponto1.Diametro, rls.Diametro);
   QCOMPARE(item.Ponto1.Rotacao, rls.Rotacao);
+
+  // A row chosen for the item that has its fan, and the recalculation refused: the
+  // item and the grid stay as they were.
+  QuandoAbrir<TfMelhores>([&](TfMelhores* d) {
+    const int r = PrimeiraMostrada(d, [](const LinhaMelhores& l) { return l.Familia != "RLS"; });
+    QVERIFY(r >= 0);
+    Abrir(d, r);
+  });
+  t.ui.RespostasPergunta = {false};
+  const std::string cabecalho = f->Celula(0, 1);
+  QTest::mouseClick(f->btMelhores, Qt::LeftButton);
+  QVERIFY(t.ui.RespostasPergunta.empty());
+  QCOMPARE(item.Estado, int(kItemSelecionado));
+  QCOMPARE(item.Modelo.Valor(), std::string("RLS"));
+  QCOMPARE(f->Celula(0, 1), cabecalho);
+  QCOMPARE(f->sgSel->columnCount(), 2);
 
   // The filters live in a file of their own beside selecao.cnf.
   const QSettings ini(t.pasta.filePath("melhores.ini"), QSettings::IniFormat);
