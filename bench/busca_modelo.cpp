@@ -7,10 +7,12 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/busca.h"
 #include "engine/busca_catalogo.h"
 #include "engine/catalogo.h"
+#include "engine/melhores.h"
 #include "registros/interacao.h"
 
 namespace {
@@ -102,11 +104,25 @@ void CatalogoInteiro(benchmark::State& estado) {
   estado.counters["candidatos"] = static_cast<double>(r.Candidatos.size());
 }
 
+// The ranking of the selection stage: every model with both drives of the axial
+// families, the energy index of each row, and the window's default order.
+void Melhores(benchmark::State& estado) {
+  Ambiente a(10000, 50);
+  std::vector<LinhaMelhores> linhas;
+  BuscarMelhores(a.X, a.Item, linhas);
+  for (auto _ : estado) {
+    BuscarMelhores(a.X, a.Item, linhas);
+    benchmark::DoNotOptimize(FiltrarMelhores(linhas, {}, OrdemPadraoMelhores()));
+  }
+  estado.counters["linhas"] = static_cast<double>(linhas.size());
+}
+
 BENCHMARK(Geral)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Pdi)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HvbTresVariantes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Hvm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CatalogoInteiro)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Melhores)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace selecao

@@ -22,6 +22,7 @@
 #include "engine/desempenho.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "engine/motor.h"
 #include "engine/ruido.h"
 #include "engine/textos.h"
@@ -204,6 +205,20 @@ std::string TituloCurto(int linha, int distanciaIdx) {
   return t.substr(0, t.find("\r\n"));
 }
 
+const QString kTituloFei = QStringLiteral("FEI");
+
+QString TextoFei(const TItem& cand) {
+  return QString::fromStdString(Fixo(EnergiaDoCandidato(cand).Fei, 2));
+}
+
+// The energy figures of a candidate beside its record.
+void InserirEnergia(QJsonObject& obj, const TItem& cand) {
+  const EnergiaCandidato e = EnergiaDoCandidato(cand);
+  obj.insert("FEI", e.Fei);
+  obj.insert("RendEstatico", e.RendEstatico);
+  obj.insert("RendTotal", e.RendTotal);
+}
+
 // The candidates of one model in slot order, as the selection grid shows them.
 void MostrarModelo(ContextoSelecao& x, const OpcoesSelecionar& o) {
   std::vector<int> posicoes;
@@ -214,6 +229,7 @@ void MostrarModelo(ContextoSelecao& x, const OpcoesSelecionar& o) {
     for (int c : posicoes) {
       QJsonObject obj;
       obj.insert("Candidato", c);
+      InserirEnergia(obj, x.C().Ler(c));
       obj.insert("Registro", RegistroParaJson(x.C().Ler(c)));
       lista.append(obj);
     }
@@ -229,6 +245,8 @@ void MostrarModelo(ContextoSelecao& x, const OpcoesSelecionar& o) {
         PreencherColunaCandidato(x.C().Ler(c), {.VariasColunas = posicoes.size() > 1});
     for (int l = 0; l < kLinhasGradeSelecao; ++l) linhas[l].push_back(Linha1(col.Celulas[l]));
   }
+  linhas.push_back({kTituloFei});
+  for (int c : posicoes) linhas.back().push_back(TextoFei(x.C().Ler(c)));
   linhas[0][0] = QString::fromStdString(o.Modelo);
   Saida(Tabela(linhas, o.Saida));
 }
@@ -240,6 +258,7 @@ void MostrarCatalogo(const ResultadoCatalogo& r, const OpcoesSelecionar& o) {
       const TItem& c = r.Candidatos[i];
       QJsonObject obj;
       obj.insert("Modelo", QString::fromStdString(c.Modelo.Valor()));
+      InserirEnergia(obj, c);
       obj.insert("Registro", RegistroParaJson(c));
       lista.append(obj);
     }
@@ -250,12 +269,14 @@ void MostrarCatalogo(const ResultadoCatalogo& r, const OpcoesSelecionar& o) {
   std::vector<QString> titulo{"Modelo", "Tamanho"};
   for (int l = 1; l < kLinhasGradeSelecao; ++l)
     titulo.push_back(QString::fromStdString(TituloCurto(l, o.DistanciaIdx)));
+  titulo.push_back(kTituloFei);
   linhas.push_back(titulo);
   for (int i : r.Ordem) {
     const TItem& c = r.Candidatos[i];
     const ColunaCandidato col = PreencherColunaCandidato(c, {});
     std::vector<QString> l{QString::fromStdString(c.Modelo.Valor())};
     for (int k = 0; k < kLinhasGradeSelecao; ++k) l.push_back(Linha1(col.Celulas[k]));
+    l.push_back(TextoFei(c));
     linhas.push_back(l);
   }
   Saida(Tabela(linhas, o.Saida));

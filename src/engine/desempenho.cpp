@@ -13,9 +13,6 @@ namespace selecao {
 
 namespace {
 
-// "PAF" and "PLL" are rated on static pressure: no velocity pressure in their points.
-bool CurvaEstatica(std::string_view nome) { return nome == "PAF" || nome == "PLL"; }
-
 bool TamanhoOferecido(const ContextoSelecao& x, int k) {
   return x.Vent().DiamDisponivel[k - 1] && !x.Catalogo.Diametros[k - 1].Indisponivel &&
          x.Catalogo.Diametros[k - 1].Diametro > 0;
@@ -39,7 +36,7 @@ bool PontoGeral(ContextoSelecao& x, int k, TItem& it) {
   }
   const double q = p1.Vazao, pe = p1.PEst, rho = p1.DensOp, rho20 = p1.Dens20;
   const double d = p1.Diametro, dm = it.DiametroM;
-  const bool estatica = CurvaEstatica(v.Nome.Texto());
+  const bool estatica = ClassificadoPorPressaoEstatica(v.Nome.Texto());
 
   p1.VelDescarga = VelocidadeDescarga(q, it.AreaDescargaC);
   p1.PEst20 = rho20 * pe / rho;
@@ -178,6 +175,10 @@ double PolinomioAngulo(const TCurvaAngulo& curva, int col, double v) {
   double c[7];
   for (int i = 0; i < 7; ++i) c[i] = curva.Coef[i][col];
   return Polinomio(c, v);
+}
+
+bool ClassificadoPorPressaoEstatica(std::string_view modelo) {
+  return modelo == "PAF" || modelo == "PLL";
 }
 
 double CorrecaoRendimento(double rendRef, double d, double dRef, double ajuste) {

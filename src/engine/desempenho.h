@@ -4,6 +4,7 @@
 // n = Q / (D³·φ), and polynomials of φ give efficiency and sound.
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/candidatos.h"
 
@@ -18,6 +19,9 @@ double Polinomio(const double c[7], double v);
 double PolinomioCatalogo(const TVentilador& ventilador, int col, double v);
 // Column `col` of a blade-angle record.
 double PolinomioAngulo(const TCurvaAngulo& curva, int col, double v);
+
+// "PAF" and "PLL" are rated on static pressure: no velocity pressure in their points.
+bool ClassificadoPorPressaoEstatica(std::string_view modelo);
 
 // Size correction of the efficiency, percentage points.
 double CorrecaoRendimento(double rendRef, double d, double dRef, double ajuste);

@@ -19,6 +19,21 @@ std::string Duas(double a, double b, int casas) {
   return Fixo(a, casas) + "\r\n" + Fixo(b, casas) + "*";
 }
 
+// A typed whole number (blanks around it allowed); 0 when the text is not one.
+std::int32_t InteiroDigitado(const std::string& texto) {
+  const auto i = texto.find_first_not_of(" \t");
+  const auto f = texto.find_last_not_of(" \t");
+  if (i == std::string::npos) return 0;
+  const char* ini = texto.data() + i;
+  const char* fim = texto.data() + f + 1;
+  if (*ini == '+') ++ini;
+  std::int32_t n = 0;
+  const auto [p, erro] = std::from_chars(ini, fim, n);
+  return erro == std::errc() && p == fim ? n : 0;
+}
+
+}  // namespace
+
 std::string TextoMotorPonto(const TPonto& p) {
   return TextoNumero(static_cast<float>(p.MotorCV)) + "/" +
          std::to_string(static_cast<unsigned>(p.Polos));
@@ -34,21 +49,6 @@ std::string TituloTamanho(const TItem& c) {
     t = Fixo(c.Ponto1.Diametro, 0);
   return t + "/" + NomeClasse(c.Ponto1.Classe);
 }
-
-// A typed whole number (blanks around it allowed); 0 when the text is not one.
-std::int32_t InteiroDigitado(const std::string& texto) {
-  const auto i = texto.find_first_not_of(" \t");
-  const auto f = texto.find_last_not_of(" \t");
-  if (i == std::string::npos) return 0;
-  const char* ini = texto.data() + i;
-  const char* fim = texto.data() + f + 1;
-  if (*ini == '+') ++ini;
-  std::int32_t n = 0;
-  const auto [p, erro] = std::from_chars(ini, fim, n);
-  return erro == std::errc() && p == fim ? n : 0;
-}
-
-}  // namespace
 
 const std::array<const char*, 8>& TextosDistanciaLpA() {
   static const std::array<const char*, 8> textos = {"1 m", "1.5 m", "2 m",  "3 m",

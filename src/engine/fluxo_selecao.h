@@ -42,6 +42,12 @@ const std::array<const char*, 8>& TextosDistanciaLpA();
 // Title of row `linha` (1..8) of column 0; row 8 ends in the distance text given.
 std::string TituloLinhaSelecao(int linha, const std::string& distancia);
 
+// Title of a candidate's column: size (axial: /blade angle, PDI: the size name) and
+// construction class.
+std::string TituloTamanho(const TItem& c);
+// Motor of a point as "CV/poles".
+std::string TextoMotorPonto(const TPonto& p);
+
 // What one candidate column shows.
 struct ColunaCandidato {
   std::array<std::string, kLinhasGradeSelecao> Celulas;

@@ -26,6 +26,7 @@
 #include "selection/grade_itens.h"
 #include "ui/interacao_qt.h"
 #include "ui/tf_arranjos.h"
+#include "ui/tf_melhores.h"
 #include "ui/tf_open_file.h"
 #include "ui/tf_principal.h"
 #include "ui/tf_sel_motor.h"
@@ -48,6 +49,7 @@ class InteracaoSelecao : public Interacao {
   }
   int Escolha(const std::string& titulo, const std::string& texto,
               const std::vector<std::string>& botoes) override {
+    if (titulo == kTituloArranjo && AcionamentoFixo) return *AcionamentoFixo ? 0 : 1;
     if (titulo != kTituloArranjo || !arranjos_ || !Busca)
       return base_.Escolha(titulo, texto, botoes);
     // Axial search: arrangement 3 (direct drive) or 5 (belts).
@@ -73,6 +75,9 @@ class InteracaoSelecao : public Interacao {
 
   const EstadoBusca* Busca = nullptr;
   bool Cancelado = false;
+  // The drive of an axial search already decided (a row of the ranking): true for
+  // direct drive.
+  std::optional<bool> AcionamentoFixo;
 
  private:
   Interacao& base_;
@@ -122,7 +127,17 @@ void TfrSelecao::CriarControles() {
   fp->setObjectName("fp");
   fp->setFixedHeight(2 * kAlturaBotaoModelo);
   fp->installEventFilter(this);
-  geral->addWidget(fp);
+  auto* topo = new QHBoxLayout;
+  topo->setSpacing(2);
+  topo->addWidget(fp, 1);
+  btMelhores = new QPushButton("Melhores", this);
+  btMelhores->setObjectName("btMelhores");
+  btMelhores->setToolTip(
+      "Os candidatos de todos os modelos para o item atual, com o índice de energia (FEI)");
+  btMelhores->setFixedSize(90, 2 * kAlturaBotaoModelo);
+  btMelhores->setAutoDefault(false);
+  topo->addWidget(btMelhores);
+  geral->addLayout(topo);
 
   auto* corpo = new QHBoxLayout;
   corpo->setSpacing(4);
@@ -217,6 +232,7 @@ void TfrSelecao::CriarControles() {
   lg->addWidget(lbPos);
   corpo->addWidget(pnGrp);
 
+  connect(btMelhores, &QPushButton::clicked, this, &TfrSelecao::btMelhoresClick);
   connect(btSeleciona, &QPushButton::clicked, this, &TfrSelecao::btSelecionaClick);
   connect(btRendimento, &QPushButton::clicked, this, &TfrSelecao::btRendimentoClick);
   connect(btRotacao, &QPushButton::clicked, this, &TfrSelecao::btRotacaoClick);
@@ -450,6 +466,68 @@ void TfrSelecao::btModeloClick(int numero) {
   HabilitarComandos(direto);
   MostrarCandidatos();
 }
+
+void TfrSelecao::btMelhoresClick() {
+  TSelecao& s = p_.Selecao;
+  const int linha = ItemAtual();
+  if (linha <= 0 || linha >= s.Alocados()) {
+    p_.Ui.Erro(kMensagemSemItemAtual);
+    return;
+  }
+  // A row changed since the last validation is validated again first.
+  if (s.Item(linha).Estado == kItemNovo && !dados_->ValidarGrade(true)) return;
+  const int linhaItem = ItemAtual();
+  if (linhaItem <= 0 || linhaItem >= s.Alocados()) return;
+
+  ContextoSelecao& x = Engine();
+  if (!selMelhores_) selMelhores_ = std::make_unique<Selecionador>();
+  const int distancia = std::clamp(x.Busca().DistanciaAtualIdx, 1, 8);
+  selMelhores_->Busca.DistanciaAtualIdx = distancia;
+  ContextoSelecao y{x.Catalogo, x.Ui, x.Fonte, *selMelhores_, s.ModoAltitude};
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    BuscarMelhores(y, s.Item(linhaItem), linhasMelhores_);
+  } catch (const ErroPrograma& e) {
+    QApplication::restoreOverrideCursor();
+    p_.Ui.Mensagem(kTituloPrograma, e.what());
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  if (linhasMelhores_.empty()) {
+    p_.Ui.Erro(kMensagemNenhumModeloAtende);
+    return;
+  }
+  TfMelhores d(linhasMelhores_, FamiliasOferecidas(p_.Catalogo), ArquivoMelhores(),
+               TextosDistanciaLpA()[static_cast<std::size_t>(distancia - 1)], this);
+  const bool escolheu = d.exec() == QDialog::Accepted && d.Escolhida() >= 0;
+  if (escolheu)
+    AbrirLinhaMelhores(linhasMelhores_[static_cast<std::size_t>(d.Escolhida())]);
+  else
+    RecarregarCandidatoAtual();
+}
+
+void TfrSelecao::AbrirLinhaMelhores(const LinhaMelhores& l) {
+  ui_->AcionamentoFixo = l.Direto;
+  btModeloClick(l.ModeloNum);
+  ui_->AcionamentoFixo.reset();
+  // The search may not have run (the recalculation of a selected item refused).
+  const EstadoBusca& b = Engine().Busca();
+  const bool aberto = ComResultado() && !mostrandoItem_ && b.ModeloAtual == l.ModeloNum &&
+                      b.AcoplamentoDireto == l.Direto && Engine().C().Valido(l.Coluna);
+  if (aberto)
+    sgSel->setCurrentCell(kLinhaRendimento, l.Coluna);
+  else
+    RecarregarCandidatoAtual();
+}
+
+void TfrSelecao::RecarregarCandidatoAtual() {
+  // Other searches loaded other models' tables: the candidate under the cursor gets
+  // its own back, as a click on it does.
+  const int c = ColunaAtual();
+  if (!mostrandoItem_ && c >= 1 && Engine().C().Valido(c)) DesenharGraficoCandidato(c);
+}
+
+std::string TfrSelecao::ArquivoMelhores() const { return p_.Pastas.Programa + "melhores.ini"; }
 
 // The commands of a grid with candidates; a new speed is for belt drive only.
 void TfrSelecao::HabilitarComandos(bool acoplamentoDireto) {

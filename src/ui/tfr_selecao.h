@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/fluxo_selecao.h"
+#include "engine/melhores.h"
 #include "selection/programa.h"
 
 namespace selecao::ui {
@@ -49,6 +50,9 @@ class TfrSelecao : public QWidget {
 
   // Handlers.
   void btModeloClick(int numero);
+  // The ranking of every model for the current item's duty; a row chosen there opens
+  // its model's candidates with that candidate under the cursor.
+  void btMelhoresClick();
   void btSelecionaClick();
   void btRendimentoClick();
   void btRotacaoClick();
@@ -75,6 +79,7 @@ class TfrSelecao : public QWidget {
 
   QWidget* fp;
   std::vector<QPushButton*> BotoesModelo;
+  QPushButton* btMelhores;
   QWidget* pnSelecao;
   QTableWidget* sgSel;
   QPushButton* btSeleciona;
@@ -116,11 +121,18 @@ class TfrSelecao : public QWidget {
   void DesenharGraficoCandidato(int c);
   void LimparGrafico();
   void LinhaDadosMudou(int linha);
+  void AbrirLinhaMelhores(const LinhaMelhores& l);
+  void RecarregarCandidatoAtual();
+  std::string ArquivoMelhores() const;
 
   Programa& p_;
   TfrDados* dados_;
   std::unique_ptr<InteracaoSelecao> ui_;
   std::unique_ptr<MotorSelecao> motor_;
+  // The ranking searches on an engine state of its own, so that the grid's
+  // candidates stay as they are when no row is chosen.
+  std::unique_ptr<Selecionador> selMelhores_;
+  std::vector<LinhaMelhores> linhasMelhores_;
   bool AtualizandoSel = false;
   bool graficoMostrado_ = false;
   int colunaGrafico_ = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -70,6 +73,43 @@ std::string Linha(const std::string& saida, const std::string& titulo) {
   const std::size_t i = texto.find("\n" + titulo);
   if (i == std::string::npos) return {};
   return texto.substr(i + 1, texto.find('\n', i + 1) - i - 1);
+}
+
+// The energy index closes each row of the catalogue and each column of a model, and
+// the JSON carries it beside the static and total efficiencies.
+TEST(SelecionarCli, FeiDeCadaCandidato) {
+  const Resultado catalogo = Executar("--vazao 10000 --pressao 50 --formato csv");
+  ASSERT_EQ(catalogo.Status, 0);
+  const std::string cabecalho = catalogo.Saida.substr(0, catalogo.Saida.find('\n'));
+  EXPECT_TRUE(cabecalho.ends_with(",FEI")) << cabecalho;
+  std::size_t inicio = cabecalho.size() + 1;
+  int linhas = 0;
+  while (inicio < catalogo.Saida.size()) {
+    const std::size_t fim = catalogo.Saida.find('\n', inicio);
+    const std::string linha = catalogo.Saida.substr(inicio, fim - inicio);
+    const std::string campo = linha.substr(linha.rfind(',') + 1);
+    double fei = 0;
+    std::from_chars(campo.data(), campo.data() + campo.size(), fei);
+    EXPECT_GT(fei, 0.2) << linha;
+    EXPECT_LT(fei, 2.0) << linha;
+    ++linhas;
+    inicio = fim + 1;
+  }
+  EXPECT_GT(linhas, 20);
+
+  const Resultado modelo = Executar("--vazao 10000 --pressao 50 --modelo RLS");
+  ASSERT_EQ(modelo.Status, 0);
+  const Resultado json = Executar("--vazao 10000 --pressao 50 --modelo RLS --formato json");
+  ASSERT_EQ(json.Status, 0);
+  const QJsonArray lista = QJsonDocument::fromJson(QByteArray::fromStdString(json.Saida)).array();
+  ASSERT_FALSE(lista.isEmpty());
+  const std::string feiTabela = Linha(modelo.Saida, "FEI");
+  for (const QJsonValue& v : lista) {
+    const QJsonObject o = v.toObject();
+    EXPECT_LT(o["RendEstatico"].toDouble(), o["RendTotal"].toDouble());
+    const std::string fei = QString::number(o["FEI"].toDouble(), 'f', 2).toStdString();
+    EXPECT_NE(feiTabela.find(" " + fei), std::string::npos) << fei << " em " << feiTabela;
+  }
 }
 
 // Without --distancia the LpA is the one of the preferences' distance, as in the
