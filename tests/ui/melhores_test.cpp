@@ -172,9 +172,9 @@ void MelhoresTeste::rankingAteSelecionar() {
   QCOMPARE(f->sgSel->columnCount(), 2);
 
   // The filters live in a file of their own beside selecao.cnf.
-  const QSettings ini(t.pasta.filePath("melhores.ini"), QSettings::IniFormat);
+  const QSettings ini(t.Caminho("melhores.ini"), QSettings::IniFormat);
   QCOMPARE(ini.value("Filtros/FamiliasExcluidas").toStringList(), QStringList{"PDIDX"});
-  QVERIFY(QFile::exists(t.pasta.filePath("selecao.cnf")));
+  QVERIFY(QFile::exists(t.Caminho("selecao.cnf")));
 }
 
 QTEST_MAIN(MelhoresTeste)
