@@ -346,7 +346,7 @@ bool RegistroCompartilhado::GravarHistorico(const DadosRegistro& d, const std::s
     q.addBindValue(d.Id);
     q.addBindValue(QDateTime::fromString(Q(d.Momento), Qt::ISODateWithMs));
     q.addBindValue(ordem.value(0).toInt());
-    q.addBindValue(d.Orcamentista);
+    q.addBindValue(d.Autor);
     q.addBindValue(d.Revisao);
     q.addBindValue(d.Tipo);
     q.addBindValue(1);
@@ -414,6 +414,7 @@ DadosRegistro DadosDoPrograma(const Programa& p, bool novo, const std::string& h
   d.TotGeral = EmReais(s.Totais.TotGeral);
   d.Historico = historico;
   d.Momento = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+  d.Autor = p.Configuracao.OrcamentistaCod;
   return d;
 }
 

@@ -79,6 +79,7 @@ struct DadosRegistro {
   double TotGeral = 0;
   std::string Historico;
   std::string Momento;  // ISO time of the save, the DATA of its history line
+  int Autor = 0;        // estimator code of the machine that saved: who changed it
 };
 
 DadosRegistro DadosDoPrograma(const Programa& p, bool novo, const std::string& historico);

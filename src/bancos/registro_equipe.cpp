@@ -219,7 +219,8 @@ QByteArray ParaJson(const DadosRegistro& d) {
                       {"TotAcessorios", d.TotAcessorios},
                       {"TotGeral", d.TotGeral},
                       {"Historico", t(d.Historico)},
-                      {"Momento", t(d.Momento)}};
+                      {"Momento", t(d.Momento)},
+                      {"Autor", d.Autor}};
   return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -249,6 +250,7 @@ DadosRegistro DeJson(const QByteArray& json) {
   d.TotGeral = o.value("TotGeral").toDouble();
   d.Historico = t("Historico");
   d.Momento = t("Momento");
+  d.Autor = i("Autor");
   return d;
 }
 
