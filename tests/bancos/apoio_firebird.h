@@ -49,19 +49,31 @@ inline pid_t PidDoServidor() {
 }
 
 // A connection of the test itself to the server, under its own name, to look at
-// what the program wrote.
-inline QSqlDatabase ConexaoDireta(const QString& nome) {
-  const auto cfg = AplicarAmbienteFirebird({});
-  QSqlDatabase db = QSqlDatabase::contains(nome) ? QSqlDatabase::database(nome, false)
-                                                 : QSqlDatabase::addDatabase("QIBASE", nome);
-  db.setHostName(QString::fromStdString(cfg.Servidor));
-  db.setPort(cfg.Porta);
-  db.setDatabaseName(QString::fromStdString(cfg.Banco));
-  db.setUserName(QString::fromStdString(cfg.Usuario));
-  db.setPassword(qEnvironmentVariable("SELECAO_FB_SENHA"));
-  db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-  db.open();
-  return db;
-}
+// what the program wrote. It is closed and forgotten at the end of its scope: a
+// connection left at the program's exit outlives the client library.
+class ConexaoDireta {
+ public:
+  explicit ConexaoDireta(QString nome) : nome_(std::move(nome)) {
+    const auto cfg = AplicarAmbienteFirebird({});
+    QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", nome_);
+    db.setHostName(QString::fromStdString(cfg.Servidor));
+    db.setPort(cfg.Porta);
+    db.setDatabaseName(QString::fromStdString(cfg.Banco));
+    db.setUserName(QString::fromStdString(cfg.Usuario));
+    db.setPassword(qEnvironmentVariable("SELECAO_FB_SENHA"));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    db.open();
+  }
+  ~ConexaoDireta() {
+    Banco().close();
+    QSqlDatabase::removeDatabase(nome_);
+  }
+  ConexaoDireta(const ConexaoDireta&) = delete;
+  ConexaoDireta& operator=(const ConexaoDireta&) = delete;
+  QSqlDatabase Banco() const { return QSqlDatabase::database(nome_, false); }
+
+ private:
+  QString nome_;
+};
 
 }  // namespace selecao::teste

@@ -79,7 +79,8 @@ struct NoServidor {
 };
 
 NoServidor LerDoServidor(int id) {
-  QSqlDatabase db = ConexaoDireta("teste-equipe");
+  const ConexaoDireta conexao("teste-equipe");
+  QSqlDatabase db = conexao.Banco();
   NoServidor n;
   QSqlQuery q(db);
   q.prepare("SELECT OBRA, CAMINHO, TIPO FROM pedidos WHERE ID = ?");

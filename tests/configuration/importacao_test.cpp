@@ -211,8 +211,8 @@ TEST(RegistroEquipeFirebird, ImportacaoRegistraNoServidor) {
   }
   EXPECT_TRUE(ui.Mostrados.empty());
   const int id = p.Selecao.Cabecalho.Id;
-  QSqlDatabase db = ConexaoDireta("teste-importacao");
-  QSqlQuery q(db);
+  const ConexaoDireta conexao("teste-importacao");
+  QSqlQuery q(conexao.Banco());
   q.prepare(
       "SELECT p.COMPLEMENTO, p.CAMINHO, h.OBS FROM pedidos p "
       "JOIN historico h ON h.ID = p.ID WHERE p.ID = ?");

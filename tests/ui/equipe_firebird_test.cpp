@@ -37,7 +37,8 @@ struct NoServidor {
 };
 
 NoServidor LerDoServidor(int id) {
-  QSqlDatabase db = teste::ConexaoDireta("teste-janela");
+  const teste::ConexaoDireta conexao("teste-janela");
+  QSqlDatabase db = conexao.Banco();
   NoServidor n;
   QSqlQuery q(db);
   q.prepare("SELECT TIPO FROM pedidos WHERE ID = ?");
@@ -112,7 +113,8 @@ void EquipeFirebirdTeste::gravarStatusEListaDaEquipe() {
   const int codigo = std::uniform_int_distribution<int>(100000, 2000000000)(gerador);
   // The estimators of the two machines, as the registry's users know them.
   for (const auto& [cod, nome] : {std::pair{codigo, "JOÃO D'ÁVILA"}, {codigo + 1, "MARIA LUÍSA"}}) {
-    QSqlQuery u(teste::ConexaoDireta("teste-janela"));
+    const teste::ConexaoDireta conexao("teste-janela");
+    QSqlQuery u(conexao.Banco());
     u.prepare("INSERT INTO usuarios (CODIGO, NOME) VALUES (?, ?)");
     u.addBindValue(cod);
     u.addBindValue(QString::fromUtf8(nome));
