@@ -58,6 +58,7 @@ _fb_criar_banco() {
     echo "CREATE DATABASE '127.0.0.1/$_FB_PORTA:selecao' USER 'SYSDBA' PASSWORD '$_FB_SENHA_SYSDBA' DEFAULT CHARACTER SET UTF8;"
     cat "$_FB_RAIZ/resources/firebird/esquema.sql"
     for t in pedidos usuarios historico; do echo "GRANT SELECT, INSERT, UPDATE, DELETE ON $t TO USER $_FB_USUARIO;"; done
+    echo "GRANT USAGE ON SEQUENCE GEN_PEDIDOS TO USER $_FB_USUARIO;"
     echo "COMMIT;"
   } | isql-fb -q -bail >/dev/null
 }

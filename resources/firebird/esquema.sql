@@ -40,4 +40,10 @@ CREATE TABLE historico (
 
 CREATE INDEX IDX_PEDIDOS_COMPLEMENTO ON pedidos (COMPLEMENTO);
 
+-- Identifiers of new proposals. Each program takes the next value, or a block of
+-- values it keeps for saves while the server is away; a value is never handed
+-- out twice. With proposals made before the registry, start it above the
+-- highest identifier: ALTER SEQUENCE GEN_PEDIDOS RESTART WITH n;
+CREATE SEQUENCE GEN_PEDIDOS;
+
 COMMIT;

@@ -84,7 +84,8 @@ bool PropostaRegistrada(QSqlDatabase& banco, int id) {
   return q.exec() && q.next();
 }
 
-bool CriarPastaPropostaNova(QSqlDatabase& banco, TSelecao& s, bool idFixo, std::string& mensagem) {
+bool CriarPastaPropostaNova(QSqlDatabase& banco, TSelecao& s, bool idFixo, std::string& mensagem,
+                            const std::function<std::optional<int>()>& proximoId) {
   constexpr int kMaxTentativas = 100000;
   std::error_code erro;
   fs::create_directories(s.PastaBase, erro);
@@ -99,6 +100,15 @@ bool CriarPastaPropostaNova(QSqlDatabase& banco, TSelecao& s, bool idFixo, std::
     if (erro || idFixo || s.Cabecalho.Id >= std::numeric_limits<std::int32_t>::max()) {
       mensagem = kMensagemErroPasta + pasta;
       return false;
+    }
+    if (proximoId) {
+      const auto id = proximoId();
+      if (!id) {
+        mensagem = kMensagemErroPasta + pasta;
+        return false;
+      }
+      s.Cabecalho.Id = *id;
+      continue;
     }
     do {
       ++s.Cabecalho.Id;

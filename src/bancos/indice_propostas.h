@@ -3,6 +3,8 @@
 // new proposal, the proposal folder and the index row.
 
 #include <QSqlDatabase>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "registros/interacao.h"
@@ -38,9 +40,11 @@ bool PropostaRegistrada(QSqlDatabase& banco, int id);
 // machine that shares the data folder keeps its own index), so it is never taken:
 // from the header's Id on, the first identifier free in the index whose folder this
 // call creates is taken into the header. A kept identifier (`idFixo`) does not move:
-// its folder existing is a failure. On failure `mensagem` gets "Erro ao criar pasta: "
-// + folder.
-bool CriarPastaPropostaNova(QSqlDatabase& banco, TSelecao& s, bool idFixo, std::string& mensagem);
+// its folder existing is a failure. With `proximoId` a taken folder makes the next
+// identifier come from there instead. On failure `mensagem` gets "Erro ao criar
+// pasta: " + folder.
+bool CriarPastaPropostaNova(QSqlDatabase& banco, TSelecao& s, bool idFixo, std::string& mensagem,
+                            const std::function<std::optional<int>()>& proximoId = {});
 
 // Inserts the open selection into the index (Status 1, Caminho = folder of
 // ArquivoAtual with a trailing separator).

@@ -9,10 +9,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QTcpSocket>
 #include <QVariant>
 #include <atomic>
 #include <cstring>
+#include <limits>
 
 #include "bancos/datas_banco.h"
 #include "bancos/indice_propostas.h"
@@ -43,12 +45,17 @@ PropostaCompartilhada LerProposta(const QSqlQuery& q);
 double EmReais(Moeda valor) { return static_cast<double>(valor) / kMoedaUnidade; }
 bool AlterouUmaLinha(const QSqlQuery& q) { return q.numRowsAffected() == 1; }
 bool TrocarTipoNoArquivo(const std::string& arquivo, int tipo, Interacao& ui);
+std::string CaminhoNoRegistro(const std::string& pasta, const std::string& pastaBase);
 
 }  // namespace
 
 RegistroCompartilhado::RegistroCompartilhado(ConfiguracaoFirebird cfg, Interacao& ui,
-                                             FonteSenha senha)
-    : cfg_(std::move(cfg)), ui_(ui), fonteSenha_(std::move(senha)), conexao_(NovoNomeConexao()) {}
+                                             FonteSenha senha, std::string pastaBase)
+    : cfg_(std::move(cfg)),
+      ui_(ui),
+      fonteSenha_(std::move(senha)),
+      pastaBase_(std::move(pastaBase)),
+      conexao_(NovoNomeConexao()) {}
 
 RegistroCompartilhado::~RegistroCompartilhado() {
   if (!QSqlDatabase::contains(conexao_)) return;
@@ -108,98 +115,59 @@ bool RegistroCompartilhado::AbrirProposta(int id) {
                   " não encontrada no banco de dados compartilhado.");
   }
   atual_ = LerProposta(q);
+  atual_->Caminho = PastaLocal(atual_->Caminho);
   return true;
 }
 
 bool RegistroCompartilhado::RegistrarProposta(const Programa& p, bool novo,
                                               const std::string& historico) {
+  return Registrar(DadosDoPrograma(p, novo, historico));
+}
+
+bool RegistroCompartilhado::Registrar(const DadosRegistro& d, bool reenvio) {
   if (!Conectar()) return false;
-  const TSelecao& s = p.Selecao;
-  const TCabecalho& c = s.Cabecalho;
   QSqlDatabase db = QSqlDatabase::database(conexao_, false);
-  if (novo) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO pedidos (ID, COMPLEMENTO, NUMEROCLI, DATA, CLIENTE, ORCAMENTISTA, REVISAO, "
-        "TIPO, CAMINHO, OBRA, REPRESENTANTE, TOT_VENTILADOR, TOT_MOTOR, TOT_ACESSORIOS, TOT_GERAL) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& v :
-         {QVariant(c.Id), QVariant(Q(Aparar(c.Complemento.Texto()))),
-          QVariant(Q(Aparar(c.NumeroCli.Texto()))), QVariant(DataDoCabecalho(c.Data)),
-          QVariant(Q(NomeCliente(c))), QVariant(c.OrcamentistaCod), QVariant(c.Revisao),
-          QVariant(c.Tipo), QVariant(Q(PastaDoArquivo(s.ArquivoAtual))),
-          QVariant(Q(Aparar(c.Obra.Texto()))), QVariant(static_cast<int>(c.RepresentanteCod)),
-          QVariant(EmReais(s.Totais.TotVentilador)), QVariant(EmReais(s.Totais.TotMotor)),
-          QVariant(EmReais(s.Totais.TotAcessorios)), QVariant(EmReais(s.Totais.TotGeral))})
-      q.addBindValue(v);
-    if (!Executar(q)) return Falhar(kMensagemErroInclusao);
-    const bool historicoGravado = RegistrarHistorico(p, kHistoricoInicio);
-    AbrirProposta(c.Id);
+  if (d.Novo) {
+    if (!(reenvio && LinhaExiste(d.Id)) && !InserirLinha(d)) return Falhar(kMensagemErroInclusao);
+    const bool historicoGravado = GravarHistorico(d, kHistoricoInicio, reenvio);
+    AbrirProposta(d.Id);
     return historicoGravado || Falhar(kMensagemErroHistoricoInicio);
   }
 
-  if (!GarantirProposta(c.Id)) return false;
-  if (s.NovaRevisao) {
+  if (!GarantirProposta(d.Id)) return false;
+  if (d.NovaRevisao) {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE pedidos SET REVISAO = ? WHERE ID = ?"));
-    q.addBindValue(c.Revisao);
-    q.addBindValue(c.Id);
+    q.addBindValue(d.Revisao);
+    q.addBindValue(d.Id);
     if (!Executar(q) || !AlterouUmaLinha(q)) return Falhar(kMensagemErroRevisao);
   }
-  if (c.Tipo < kTipoPedido) {
+  if (d.Tipo < kTipoPedido) {
     QSqlQuery q(db);
     // The estimator changes only when this save took it from the configuration.
     q.prepare(QStringLiteral("UPDATE pedidos SET %1COMPLEMENTO = ?, DATA = ?, CLIENTE = ?, "
                              "OBRA = ?, TIPO = ?, REPRESENTANTE = ?, TOT_VENTILADOR = ?, "
                              "TOT_ACESSORIOS = ?, TOT_MOTOR = ?, TOT_GERAL = ? WHERE ID = ?")
-                  .arg(s.OrcamentistaDefinido ? QStringLiteral("ORCAMENTISTA = ?, ") : QString()));
-    if (s.OrcamentistaDefinido) q.addBindValue(p.Configuracao.OrcamentistaCod);
+                  .arg(d.OrcamentistaDefinido ? QStringLiteral("ORCAMENTISTA = ?, ") : QString()));
+    if (d.OrcamentistaDefinido) q.addBindValue(d.OrcamentistaConfigurado);
     for (const QVariant& v :
-         {QVariant(Q(Aparar(c.Complemento.Texto()))), QVariant(DataDoCabecalho(c.Data)),
-          QVariant(Q(NomeCliente(c))), QVariant(Q(Aparar(c.Obra.Texto()))), QVariant(c.Tipo),
-          QVariant(static_cast<int>(c.RepresentanteCod)), QVariant(EmReais(s.Totais.TotVentilador)),
-          QVariant(EmReais(s.Totais.TotAcessorios)), QVariant(EmReais(s.Totais.TotMotor)),
-          QVariant(EmReais(s.Totais.TotGeral)), QVariant(c.Id)})
+         {QVariant(Q(d.Complemento)), QVariant(QDate::fromString(Q(d.Data), Qt::ISODate)),
+          QVariant(Q(d.Cliente)), QVariant(Q(d.Obra)), QVariant(d.Tipo), QVariant(d.Representante),
+          QVariant(d.TotVentilador), QVariant(d.TotAcessorios), QVariant(d.TotMotor),
+          QVariant(d.TotGeral), QVariant(d.Id)})
       q.addBindValue(v);
     if (!Executar(q) || !AlterouUmaLinha(q)) return Falhar(kMensagemErroAlteracao);
   }
-  const bool historicoGravado = RegistrarHistorico(p, historico);
-  AbrirProposta(c.Id);
+  const bool historicoGravado = GravarHistorico(d, d.Historico, reenvio);
+  AbrirProposta(d.Id);
   return historicoGravado || Falhar(kMensagemErroHistorico);
 }
 
 bool RegistroCompartilhado::RegistrarHistorico(const Programa& p, const std::string& texto,
                                                std::string* erro) {
   if (!Conectar()) return false;
-  const TCabecalho& c = p.Selecao.Cabecalho;
-  QSqlDatabase db = QSqlDatabase::database(conexao_, false);
-  // Two programs may add to the same history at once: the later one finds its
-  // ORDEM taken (primary key) and takes the next.
-  QString falha;
-  for (int tentativa = 0; tentativa < kTentativasHistorico; ++tentativa) {
-    QSqlQuery ordem(db);
-    ordem.prepare(QStringLiteral("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM historico WHERE ID = ?"));
-    ordem.addBindValue(c.Id);
-    if (!Executar(ordem) || !ordem.next()) {
-      falha = ordem.lastError().databaseText();
-      continue;
-    }
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO historico (ID, DATA, ORDEM, ORCAMENTISTA, REVISAO, TIPO, STATUS, OBS) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(c.Id);
-    q.addBindValue(QDateTime::currentDateTime());
-    q.addBindValue(ordem.value(0).toInt());
-    q.addBindValue(c.OrcamentistaCod);
-    q.addBindValue(c.Revisao);
-    q.addBindValue(c.Tipo);
-    q.addBindValue(1);
-    q.addBindValue(Q(texto).left(kTamanhoObs));
-    if (Executar(q)) return true;
-    falha = q.lastError().databaseText();
-  }
-  if (erro) *erro = falha.toStdString();
+  if (GravarHistorico(DadosDoPrograma(p, false, texto), texto, false)) return true;
+  if (erro) *erro = ultimoErro_;
   return false;
 }
 
@@ -208,12 +176,16 @@ std::vector<EntradaHistorico> RegistroCompartilhado::Historico(int id) {
   if (!Conectar()) return lista;
   QSqlQuery q(QSqlDatabase::database(conexao_, false));
   q.prepare(QStringLiteral(
-      "SELECT ORDEM, REVISAO, TIPO, OBS FROM historico WHERE ID = ? ORDER BY ORDEM"));
+      "SELECT h.ORDEM, h.DATA, u.NOME, h.REVISAO, h.TIPO, h.OBS FROM historico h "
+      "LEFT JOIN usuarios u ON u.CODIGO = h.ORCAMENTISTA WHERE h.ID = ? ORDER BY h.ORDEM"));
   q.addBindValue(id);
   if (!Executar(q)) return lista;
   while (q.next())
-    lista.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
-                     q.value(3).toString().toStdString()});
+    lista.push_back(
+        {q.value(0).toInt(),
+         q.value(1).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")).toStdString(),
+         q.value(2).toString().toStdString(), q.value(3).toInt(), q.value(4).toInt(),
+         q.value(5).toString().toStdString()});
   return lista;
 }
 
@@ -230,9 +202,12 @@ bool RegistroCompartilhado::MudarStatus(Programa& p, TRevisoes& revisoes, int ti
   TSelecao& s = p.Selecao;
   if (!Conectar() || !GarantirProposta(s.Cabecalho.Id)) return false;
   // The revision file is changed on its own: the open selection keeps its items.
-  std::string arquivoRevisao;
-  CaminhoRevisao(arquivoRevisao, revisoes, -1);
-  TrocarTipoNoArquivo(arquivoRevisao, tipo, ui_);
+  // Saves keep no file per revision: the proposal's own file then carries the
+  // status, so a later save of it does not bring the old one back.
+  std::string arquivo;
+  CaminhoRevisao(arquivo, revisoes, -1);
+  if (!QFileInfo::exists(Q(arquivo))) arquivo = ComSeparador(atual_->Caminho) + kNomeArquivoSelecao;
+  TrocarTipoNoArquivo(arquivo, tipo, ui_);
 
   QSqlQuery q(QSqlDatabase::database(conexao_, false));
   q.prepare(QStringLiteral("UPDATE pedidos SET TIPO = ? WHERE ID = ?"));
@@ -242,8 +217,10 @@ bool RegistroCompartilhado::MudarStatus(Programa& p, TRevisoes& revisoes, int ti
     return Falhar("Erro no banco de dados: ", q.lastError().databaseText());
   // A later save must not put the old status back into the registry.
   s.Cabecalho.Tipo = tipo;
+  const std::string texto = "Status: " + TextoTipo(tipo) + ".";
+  const bool historicoGravado = GravarHistorico(DadosDoPrograma(p, false, texto), texto, false);
   AbrirProposta(s.Cabecalho.Id);
-  return true;
+  return historicoGravado || Falhar(kMensagemErroHistorico);
 }
 
 std::vector<Usuario> RegistroCompartilhado::Usuarios() {
@@ -257,9 +234,188 @@ std::vector<Usuario> RegistroCompartilhado::Usuarios() {
   return lista;
 }
 
+std::optional<std::vector<PropostaCompartilhada>> RegistroCompartilhado::Propostas(
+    const FiltroPedidos& filtro) {
+  if (!Conectar()) return std::nullopt;
+  QString sql = QStringLiteral(
+      "SELECT p.*, u.NOME AS NOME_ORCAMENTISTA FROM pedidos p "
+      "LEFT JOIN usuarios u ON u.CODIGO = p.ORCAMENTISTA");
+  QStringList condicoes;
+  QVariantList valores;
+  for (const auto& [coluna, campo] :
+       {std::pair{"p.COMPLEMENTO", &filtro.Numero}, std::pair{"p.CLIENTE", &filtro.Cliente}}) {
+    const std::string padrao = PadraoFiltro(*campo);
+    if (padrao.empty()) continue;
+    condicoes << QStringLiteral("UPPER(%1) LIKE UPPER(?)").arg(QLatin1String(coluna));
+    valores << Q(padrao);
+  }
+  if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE ") + condicoes.join(" AND ");
+  QSqlQuery q(QSqlDatabase::database(conexao_, false));
+  q.prepare(sql + QStringLiteral(" ORDER BY p.ID"));
+  for (const QVariant& v : valores) q.addBindValue(v);
+  if (!Executar(q)) {
+    Falhar("Erro no banco de dados: ", q.lastError().databaseText());
+    return std::nullopt;
+  }
+  std::vector<PropostaCompartilhada> lista;
+  while (q.next()) {
+    lista.push_back(LerProposta(q));
+    lista.back().Caminho = PastaLocal(lista.back().Caminho);
+  }
+  return lista;
+}
+
+std::optional<int> RegistroCompartilhado::ProximoId() { return ValorDaSequencia(1); }
+
+std::optional<std::pair<int, int>> RegistroCompartilhado::ReservarBloco(int tamanho) {
+  const auto ultimo = ValorDaSequencia(tamanho);
+  if (!ultimo) return std::nullopt;
+  return std::pair{*ultimo - tamanho + 1, *ultimo};
+}
+
+bool RegistroCompartilhado::Responde() {
+  if (!Conectado()) return Conectar();
+  QString erro;
+  if (!ServidorAlcancavel(cfg_, erro)) {
+    ultimoErro_ = erro.toStdString();
+    return false;
+  }
+  QSqlQuery q(QSqlDatabase::database(conexao_, false));
+  if (q.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && q.next()) return true;
+  q = QSqlQuery();
+  Desconectar();
+  return Conectar();
+}
+
+void RegistroCompartilhado::Desconectar() {
+  atual_.reset();
+  if (!QSqlDatabase::contains(conexao_)) return;
+  QSqlDatabase::database(conexao_, false).close();
+}
+
 bool RegistroCompartilhado::Falhar(const std::string& mensagem, const QString& detalhe) {
-  ui_.Mensagem(kTituloPrograma, mensagem + detalhe.trimmed().toStdString());
+  ultimoErro_ = mensagem + detalhe.trimmed().toStdString();
+  if (avisar_) ui_.Mensagem(kTituloPrograma, ultimoErro_);
   return false;
+}
+
+bool RegistroCompartilhado::InserirLinha(const DadosRegistro& d) {
+  QSqlQuery q(QSqlDatabase::database(conexao_, false));
+  q.prepare(QStringLiteral(
+      "INSERT INTO pedidos (ID, COMPLEMENTO, NUMEROCLI, DATA, CLIENTE, ORCAMENTISTA, REVISAO, "
+      "TIPO, CAMINHO, OBRA, REPRESENTANTE, TOT_VENTILADOR, TOT_MOTOR, TOT_ACESSORIOS, TOT_GERAL) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (const QVariant& v :
+       {QVariant(d.Id), QVariant(Q(d.Complemento)), QVariant(Q(d.NumeroCli)),
+        QVariant(QDate::fromString(Q(d.Data), Qt::ISODate)), QVariant(Q(d.Cliente)),
+        QVariant(d.Orcamentista), QVariant(d.Revisao), QVariant(d.Tipo),
+        QVariant(Q(CaminhoNoRegistro(d.Caminho, pastaBase_))), QVariant(Q(d.Obra)),
+        QVariant(d.Representante), QVariant(d.TotVentilador), QVariant(d.TotMotor),
+        QVariant(d.TotAcessorios), QVariant(d.TotGeral)})
+    q.addBindValue(v);
+  return Executar(q);
+}
+
+bool RegistroCompartilhado::LinhaExiste(int id) {
+  QSqlQuery q(QSqlDatabase::database(conexao_, false));
+  q.prepare(QStringLiteral("SELECT 1 FROM pedidos WHERE ID = ?"));
+  q.addBindValue(id);
+  return Executar(q) && q.next();
+}
+
+bool RegistroCompartilhado::GravarHistorico(const DadosRegistro& d, const std::string& texto,
+                                            bool reenvio) {
+  const QString obs = Q(texto).left(kTamanhoObs);
+  if (reenvio && HistoricoExiste(d, obs)) return true;
+  QSqlDatabase db = QSqlDatabase::database(conexao_, false);
+  // Two programs may add to the same history at once: the later one finds its
+  // ORDEM taken (primary key) and takes the next.
+  QString falha;
+  for (int tentativa = 0; tentativa < kTentativasHistorico; ++tentativa) {
+    QSqlQuery ordem(db);
+    ordem.prepare(QStringLiteral("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM historico WHERE ID = ?"));
+    ordem.addBindValue(d.Id);
+    if (!Executar(ordem) || !ordem.next()) {
+      falha = ordem.lastError().databaseText();
+      continue;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO historico (ID, DATA, ORDEM, ORCAMENTISTA, REVISAO, TIPO, STATUS, OBS) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(d.Id);
+    q.addBindValue(QDateTime::fromString(Q(d.Momento), Qt::ISODateWithMs));
+    q.addBindValue(ordem.value(0).toInt());
+    q.addBindValue(d.Autor);
+    q.addBindValue(d.Revisao);
+    q.addBindValue(d.Tipo);
+    q.addBindValue(1);
+    q.addBindValue(obs);
+    if (Executar(q)) return true;
+    falha = q.lastError().databaseText();
+  }
+  ultimoErro_ = falha.toStdString();
+  return false;
+}
+
+bool RegistroCompartilhado::HistoricoExiste(const DadosRegistro& d, const QString& texto) {
+  QSqlQuery q(QSqlDatabase::database(conexao_, false));
+  q.prepare(QStringLiteral("SELECT 1 FROM historico WHERE ID = ? AND DATA = ? AND OBS = ?"));
+  q.addBindValue(d.Id);
+  q.addBindValue(QDateTime::fromString(Q(d.Momento), Qt::ISODateWithMs));
+  q.addBindValue(texto);
+  return Executar(q) && q.next();
+}
+
+// GEN_ID returns the sequence after adding the increment: concurrent callers
+// never get overlapping values, and nothing is rolled back.
+std::optional<int> RegistroCompartilhado::ValorDaSequencia(int incremento) {
+  if (!Conectar()) return std::nullopt;
+  QSqlQuery q(QSqlDatabase::database(conexao_, false));
+  q.prepare(QStringLiteral("SELECT GEN_ID(GEN_PEDIDOS, %1) FROM RDB$DATABASE").arg(incremento));
+  if (!Executar(q) || !q.next()) {
+    ultimoErro_ = q.lastError().databaseText().toStdString();
+    return std::nullopt;
+  }
+  bool ok = false;
+  const qlonglong valor = q.value(0).toLongLong(&ok);
+  if (!ok || valor <= 0 || valor > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<int>(valor);
+}
+
+// A relative folder is under this machine's data folder.
+std::string RegistroCompartilhado::PastaLocal(const std::string& caminho) const {
+  if (caminho.empty() || pastaBase_.empty() || QFileInfo(Q(caminho)).isAbsolute()) return caminho;
+  return ComSeparador(pastaBase_) + caminho;
+}
+
+DadosRegistro DadosDoPrograma(const Programa& p, bool novo, const std::string& historico) {
+  const TSelecao& s = p.Selecao;
+  const TCabecalho& c = s.Cabecalho;
+  DadosRegistro d;
+  d.Novo = novo;
+  d.Id = c.Id;
+  d.Complemento = Aparar(c.Complemento.Texto());
+  d.NumeroCli = Aparar(c.NumeroCli.Texto());
+  d.Data = DataDoCabecalho(c.Data).toString(Qt::ISODate).toStdString();
+  d.Cliente = NomeCliente(c);
+  d.Obra = Aparar(c.Obra.Texto());
+  d.Caminho = PastaDoArquivo(s.ArquivoAtual);
+  d.Orcamentista = c.OrcamentistaCod;
+  d.OrcamentistaDefinido = s.OrcamentistaDefinido;
+  d.OrcamentistaConfigurado = p.Configuracao.OrcamentistaCod;
+  d.NovaRevisao = s.NovaRevisao;
+  d.Revisao = c.Revisao;
+  d.Tipo = c.Tipo;
+  d.Representante = static_cast<int>(c.RepresentanteCod);
+  d.TotVentilador = EmReais(s.Totais.TotVentilador);
+  d.TotMotor = EmReais(s.Totais.TotMotor);
+  d.TotAcessorios = EmReais(s.Totais.TotAcessorios);
+  d.TotGeral = EmReais(s.Totais.TotGeral);
+  d.Historico = historico;
+  d.Momento = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+  d.Autor = p.Configuracao.OrcamentistaCod;
+  return d;
 }
 
 bool RegistroCompartilhado::Executar(QSqlQuery& q) {
@@ -355,6 +511,7 @@ PropostaCompartilhada LerProposta(const QSqlQuery& q) {
   PropostaCompartilhada p;
   p.Id = q.value("ID").toInt();
   p.Complemento = q.value("COMPLEMENTO").toString().toStdString();
+  p.Data = q.value("DATA").toDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
   p.Cliente = q.value("CLIENTE").toString().toStdString();
   p.Obra = q.value("OBRA").toString().toStdString();
   p.Caminho = q.value("CAMINHO").toString().toStdString();
@@ -365,6 +522,12 @@ PropostaCompartilhada LerProposta(const QSqlQuery& q) {
   p.Representante = q.value("REPRESENTANTE").toInt();
   p.TotGeral = q.value("TOT_GERAL").toDouble();
   return p;
+}
+
+std::string CaminhoNoRegistro(const std::string& pasta, const std::string& pastaBase) {
+  if (pastaBase.empty()) return pasta;
+  const std::string base = ComSeparador(pastaBase);
+  return pasta.rfind(base, 0) == 0 ? pasta.substr(base.size()) : pasta;
 }
 
 // Only the status bytes of the file change; a missing file is reported as a

@@ -6,6 +6,7 @@
 
 #include "bancos/bancos_locais.h"
 #include "bancos/indice_propostas.h"
+#include "bancos/registro_equipe.h"
 #include "registros/erros.h"
 #include "registros/texto_fixo.h"
 #include "selection/programa.h"
@@ -25,31 +26,37 @@ struct EstadoAnterior {
   std::string ArquivoAtual;
 };
 
-ResultadoGravacao RegistrarNoIndice(Programa& p, QSqlDatabase& banco, bool numeroPeloId);
+ResultadoGravacao RegistrarNoIndice(Programa& p, QSqlDatabase& banco, bool numeroPeloId,
+                                    const FonteIds& ids);
 bool GravarArquivo(TSelecao& s, bool novo, const std::vector<std::string>& condicoes);
 
 }  // namespace
 
 ResultadoGravacao GravarSelecaoAtual(Programa& p, const TRevisoes& revisoes,
-                                     const MostrarRevisao& mostrar, DadosRevisao& dados) {
+                                     const MostrarRevisao& mostrar, DadosRevisao& dados,
+                                     RegistroEquipe* equipe) {
   TSelecao& s = p.Selecao;
   if (Aparar(s.Cabecalho.Obra.Texto()).empty()) return {false, kTituloErro, kMensagemSemObra};
   s.Cabecalho.Orcamentista = p.Configuracao.Orcamentista.Texto();
   s.Cabecalho.ModoPressao = s.ModoAltitude ? 0 : 1;
-  const ResultadoGravacao r = s.ArquivoAtual.empty()
-                                  ? GravarNovaProposta(p)
-                                  : GravarPropostaExistente(p, revisoes, mostrar, dados);
+  const bool novo = s.ArquivoAtual.empty();
+  ResultadoGravacao r;
+  if (novo)
+    r = equipe ? equipe->GravarNova() : GravarNovaProposta(p);
+  else
+    r = GravarPropostaExistente(p, revisoes, mostrar, dados);
+  if (r.Ok && !novo && equipe) equipe->RegistrarSalvamento(dados.Informacoes);
   if (r.Ok && s.Cabecalho.Id != 0) MarcarAlterado(s, false);
   return r;
 }
 
-ResultadoGravacao GravarNovaProposta(Programa& p, bool numeroPeloId) {
+ResultadoGravacao GravarNovaProposta(Programa& p, bool numeroPeloId, const FonteIds& ids) {
   TSelecao& s = p.Selecao;
   QSqlDatabase banco = AbrirBancoLocal(BancoLocal::Pedidos, p.Pastas);
   if (!banco.isOpen() || !IniciarTransacaoImediata(banco)) return Falha(kMensagemErroId);
 
   const EstadoAnterior anterior{s.Cabecalho.Id, s.Cabecalho.Complemento, s.ArquivoAtual};
-  ResultadoGravacao r = RegistrarNoIndice(p, banco, numeroPeloId);
+  ResultadoGravacao r = RegistrarNoIndice(p, banco, numeroPeloId, ids);
   if (r.Ok && !ConfirmarTransacao(banco)) r = Falha(kMensagemErroPedido);
   if (!r.Ok) {
     DesfazerTransacao(banco);
@@ -81,16 +88,23 @@ ResultadoGravacao GravarPropostaExistente(Programa& p, const TRevisoes& revisoes
 namespace {
 
 // Runs inside the write transaction: identifier, folder, file, row.
-ResultadoGravacao RegistrarNoIndice(Programa& p, QSqlDatabase& banco, bool numeroPeloId) {
+ResultadoGravacao RegistrarNoIndice(Programa& p, QSqlDatabase& banco, bool numeroPeloId,
+                                    const FonteIds& ids) {
   TSelecao& s = p.Selecao;
   const bool idDado = s.Cabecalho.Id != 0;
+  if (ids && !idDado) {
+    const auto id = ids();
+    if (!id) return Falha(kMensagemErroId);
+    s.Cabecalho.Id = *id;
+  }
   if (!NovoId(banco, s.Cabecalho)) return Falha(kMensagemErroId);
   // A kept identifier that is already registered belongs to another proposal:
   // its file must not be overwritten.
   if (idDado && PropostaRegistrada(banco, s.Cabecalho.Id)) return Falha(kMensagemErroPedido);
   s.ArquivoAtual.clear();
   std::string mensagem;
-  if (!CriarPastaPropostaNova(banco, s, idDado, mensagem)) return Falha(mensagem);
+  if (!CriarPastaPropostaNova(banco, s, idDado, mensagem, idDado ? FonteIds{} : ids))
+    return Falha(mensagem);
   if (numeroPeloId) s.Cabecalho.Complemento = NumeroComZeros(s.Cabecalho.Id, 6);
   // The folder was made for this proposal: a failed save leaves nothing behind.
   const std::string pasta = s.ArquivoAtual;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bancos/indice_propostas.h"
+#include "bancos/registro_equipe.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "cli/console.h"
@@ -31,9 +32,11 @@ int ComandoImportar(const QStringList& argumentos) {
   Programa& p = *programa;
   if (!IniciarConfiguracao(p) || !ReiniciarIndicePedidos(p.Pastas, ui)) return 1;
 
+  RegistroEquipe equipe(p, FonteSenhaPadrao(ui));
   const ResultadoImportacao r =
       ImportarProcesso(p, CaminhoDoArgumento(parser.positionalArguments().first()),
-                       CaminhoDoArgumento(parser.value("arquivo")));
+                       CaminhoDoArgumento(parser.value("arquivo")),
+                       [&equipe](Programa&) { return equipe.GravarNova(false); });
   if (!r.Ok) return 1;
   for (const auto& linha : r.Log) Saida(QString::fromStdString(linha) + "\n");
   const TCabecalho& c = p.Selecao.Cabecalho;

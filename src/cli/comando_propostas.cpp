@@ -1,5 +1,6 @@
 // Commands on the proposal index: propostas (the open dialog's list) and gravar
-// (registers a selection file as a new proposal, as the first save does).
+// (registers a selection file as a new proposal, as the first save does, in the
+// team's shared registry too when "implantacao.ini" names one).
 
 #include <QCommandLineParser>
 #include <QSqlError>
@@ -9,6 +10,7 @@
 #include "bancos/bancos_locais.h"
 #include "bancos/consulta_pedidos.h"
 #include "bancos/indice_propostas.h"
+#include "bancos/registro_equipe.h"
 #include "bancos/registro_proposta.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
@@ -122,8 +124,9 @@ int ComandoGravar(const QStringList& argumentos) {
 
   // A file given on the command line is always a new proposal: no revision dialog.
   DadosRevisao revisao;
+  RegistroEquipe equipe(p, FonteSenhaPadrao(ui));
   const ResultadoGravacao r = GravarSelecaoAtual(
-      p, {}, [](DadosRevisao&) { return false; }, revisao);
+      p, {}, [](DadosRevisao&) { return false; }, revisao, &equipe);
   if (!r.Ok) {
     ui.Mensagem(r.Titulo, r.Mensagem);
     return 1;

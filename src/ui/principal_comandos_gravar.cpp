@@ -1,6 +1,8 @@
 // The save command: job-name check, number change, grid validation, then either
-// the registration of a new proposal or the revision dialog and the file.
+// the registration of a new proposal or the revision dialog and the file; the
+// team's shared registry, when there is one, follows every save.
 
+#include "bancos/registro_equipe.h"
 #include "bancos/registro_proposta.h"
 #include "registros/texto_fixo.h"
 #include "ui/tf_principal.h"
@@ -42,7 +44,7 @@ void TfPrincipal::btGravarClick() {
   if (!s.Validado && !ValidarGradeOuVoltarAosDados(false)) return;
 
   if (s.ArquivoAtual.empty()) {
-    const ResultadoGravacao r = GravarNovaProposta(p_);
+    const ResultadoGravacao r = Equipe().GravarNova();
     if (!r.Ok) {
       p_.Ui.Mensagem(r.Titulo, r.Mensagem);
       return;
@@ -59,6 +61,7 @@ void TfPrincipal::btGravarClick() {
       return;
     }
     if (s.NovaRevisao) Revisoes.RevisaoMax = s.Cabecalho.Revisao;
+    Equipe().RegistrarSalvamento(dados.Informacoes);
   }
   // A grid emptied by the validation keeps a row to type in.
   if (frDados->Linhas() == 1) frDados->AdicionarLinha();

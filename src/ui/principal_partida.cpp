@@ -66,6 +66,7 @@ bool TfPrincipal::Iniciar() {
   resize(1034, 715);
   s.Atualizando = true;
   if (!IniciarConfiguracao(p_)) return false;
+  LigarRegistroEquipe();
 
   PrepararPastasTrabalho(p_.Pastas);
   if (!CriarPasta(p_.Pastas.Temp())) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "bancos/registro_equipe.h"
 #include "configuration/importacao.h"
 #include "ui/tf_principal.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kNaoCopiado = "Não copiado: ";
 void InstalarImportar(TfPrincipal& janela) {
   auto* importar = new TfImportar(janela.Prog(), &janela);
   importar->setObjectName("fImportar");
+  importar->Equipe = [&janela] { return &janela.Equipe(); };
   auto* menu = new QMenu(&janela);
   menu->setObjectName("pmImportar");
   QAction* mnuImportar = menu->addAction("Importar");
@@ -117,7 +119,10 @@ void TfImportar::btOKClick() {
   }
   const QList<QListWidgetItem*> escolhido = flb->selectedItems();
   const std::string nome = escolhido.isEmpty() ? "" : escolhido.first()->text().toStdString();
-  const ResultadoImportacao r = ImportarProcesso(p_, pasta.toStdString(), nome);
+  // The import registers like a first save: in the team's registry too.
+  RegistrarProposta registrar;
+  if (Equipe) registrar = [this](Programa&) { return Equipe()->GravarNova(false); };
+  const ResultadoImportacao r = ImportarProcesso(p_, pasta.toStdString(), nome, registrar);
   if (!r.Ok) return;
   importou_ = true;
   std::vector<std::string> log = r.Log;

@@ -9,8 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 #include "selection/programa.h"
+
+namespace selecao {
+class RegistroEquipe;
+}  // namespace selecao
 
 namespace selecao::ui {
 
@@ -37,6 +42,9 @@ class TfImportar : public QDialog {
   QPushButton* btOK;
   QPushButton* btCancelar;
   QPlainTextEdit* m;  // import log
+  // The team's registry, through which the imported process is registered;
+  // unset: the local index only.
+  std::function<RegistroEquipe*()> Equipe;
 
  private:
   void MostrarLog(const std::vector<std::string>& linhas);

@@ -107,6 +107,9 @@ void TfPrincipal::CriarBarra() {
   mnuRespondida = pmSelecao->addAction("Respondida");
   mnuFechada = pmSelecao->addAction("Fechada");
   mnuDeclinada = pmSelecao->addAction("Declinada");
+  pmSelecao->addSeparator();
+  mnuHistoricoProposta = pmSelecao->addAction("Histórico da proposta");
+  mnuHistoricoProposta->setVisible(false);  // only with the shared registry
   btBCSelecao->setMenu(pmSelecao);
   btBCSelecao->setPopupMode(QToolButton::MenuButtonPopup);
   pmImprimir = new QMenu(this);
@@ -150,6 +153,7 @@ void TfPrincipal::CriarBarra() {
   connect(mnuRespondida, &QAction::triggered, this, [this] { MudarStatus(2); });
   connect(mnuFechada, &QAction::triggered, this, [this] { MudarStatus(4); });
   connect(mnuDeclinada, &QAction::triggered, this, [this] { MudarStatus(99); });
+  connect(mnuHistoricoProposta, &QAction::triggered, this, &TfPrincipal::pmHistoricoPropostaClick);
   connect(mnuFolhaDados, &QAction::triggered, this, &TfPrincipal::btDataSheetClick);
   connect(mnuProposta, &QAction::triggered, this, &TfPrincipal::btImprimirClick);
   connect(mnuAjuda, &QAction::triggered, this, &TfPrincipal::btAjudaClick);

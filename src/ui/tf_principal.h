@@ -11,10 +11,15 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "bancos/revisao.h"
 #include "selection/programa.h"
+
+namespace selecao {
+class RegistroEquipe;
+}  // namespace selecao
 
 namespace selecao::ui {
 
@@ -98,6 +103,7 @@ class TfPrincipal : public QMainWindow {
   void pmAbrirPastaClick();
   void pmAbrirHistoricoClick();
   void pmImportarClick();
+  void pmHistoricoPropostaClick();
   void MudarStatus(int tipo);
 
   void MostrarMensagem(const std::string& texto);
@@ -119,6 +125,9 @@ class TfPrincipal : public QMainWindow {
   TfrCliente* Cliente() { return frCliente; }
   TfrPreferencias* Preferencias() { return frPreferencias; }
   TfrmRevisao* Revisao() { return frmRevisao; }
+  // The shared registry of the team, made on first use from "implantacao.ini"
+  // (after the configuration is read, which places the data folder).
+  RegistroEquipe& Equipe();
 
   GanchosPrincipal Ganchos;
   TRevisoes Revisoes;
@@ -134,7 +143,8 @@ class TfPrincipal : public QMainWindow {
       *btBCDataSheet, *btBCCatalogo, *btBCAjuda, *btBCPreferencias, *btBCSair;
   QMenu *pmAbrir, *pmSelecao, *pmImprimir, *pmAjuda, *pmSair;
   QAction *mnuPasta, *mnuHistorico, *mnuRespondida, *mnuFechada, *mnuDeclinada, *mnuFolhaDados,
-      *mnuProposta, *mnuSobre, *mnuFecharSelecao, *mnuEtapaSelecao, *mnuAjuda;
+      *mnuProposta, *mnuSobre, *mnuFecharSelecao, *mnuEtapaSelecao, *mnuAjuda,
+      *mnuHistoricoProposta;
   QStackedWidget* pgEtapa;
   QLabel *sbPainel0, *sbPainel1;
 
@@ -151,6 +161,7 @@ class TfPrincipal : public QMainWindow {
   void CriarPaginas();
   void CriarStatus();
   void LigarFrames();
+  void LigarRegistroEquipe();
   // "Dados alterados. Deseja Gravar antes?": true to go on (saved or not), false
   // to stop.
   bool ConfirmarDescarte(const char* titulo);
@@ -170,6 +181,7 @@ class TfPrincipal : public QMainWindow {
   QWidget* pnSelecao = nullptr;
   QSplitter* divisor = nullptr;
   QNetworkAccessManager* rede_ = nullptr;
+  std::shared_ptr<RegistroEquipe> equipe_;  // shared: this header only names the type
   int etapa_ = kPaginaCapa;
   bool selecaoAberta_ = false;
   bool etapaSelecaoVisivel_ = false;

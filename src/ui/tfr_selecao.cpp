@@ -801,6 +801,7 @@ void InstalarEtapaSelecao(TfPrincipal& janela) {
   auto* frame = new TfrSelecao(p, janela.Dados());
   janela.DefinirFrameSelecao(frame);
   auto* abrir = new TfOpenFile(p, &janela);
+  abrir->Equipe = [&janela] { return &janela.Equipe(); };
   GanchosPrincipal& g = janela.Ganchos;
   g.ReiniciarSelecao = [frame] { frame->ReiniciarFrame(); };
   g.PrepararSelecao = [frame] { frame->PrepararFrame(); };

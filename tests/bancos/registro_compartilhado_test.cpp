@@ -22,6 +22,7 @@
 #include <random>
 #include <thread>
 
+#include "apoio_firebird.h"
 #include "apoio_indice.h"
 #include "bancos/configuracao_firebird.h"
 #include "bancos/registro_proposta.h"
@@ -36,19 +37,8 @@ using selecao::RegistroCompartilhado;
 using selecao::TRevisoes;
 using selecao::teste::ProgramaComIndice;
 
-bool EmCI() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && *ci != '\0' && std::strcmp(ci, "false") != 0;
-}
-
-#define EXIGIR_FIREBIRD()                                                            \
-  do {                                                                               \
-    if (!selecao::AmbienteFirebirdDefinido()) {                                      \
-      if (EmCI()) FAIL() << "SELECAO_FB_HOST/SELECAO_FB_USUARIO ausentes na CI";     \
-      GTEST_SKIP() << "sem servidor Firebird (SELECAO_FB_HOST/SELECAO_FB_USUARIO): " \
-                      "rode source scripts/firebird.sh; iniciar_firebird";           \
-    }                                                                                \
-  } while (0)
+using selecao::teste::EmCI;
+using selecao::teste::PidDoServidor;
 
 // A connection attempt that does not hang ends well within this.
 constexpr std::chrono::seconds kSemTravar{15};
@@ -66,7 +56,8 @@ class RegistroFirebird : public ::testing::Test {
   void SetUp() override {
     EXIGIR_FIREBIRD();
     registro = std::make_unique<RegistroCompartilhado>(selecao::AplicarAmbienteFirebird({}), t.Ui,
-                                                       selecao::FonteSenhaPadrao(t.Ui));
+                                                       selecao::FonteSenhaPadrao(t.Ui),
+                                                       t.P->Selecao.PastaBase);
     t.P->Configuracao.OrcamentistaCod = 12;
     t.NovaSelecaoComObra("EXAUSTÃO D'ÁGUA", 2);
     t.P->Selecao.Cabecalho.Id = IdUnico();
@@ -244,16 +235,6 @@ TEST(RegistroSemServidor, ServidorInacessivelNaoMudaNadaLocal) {
 std::string MensagemSemResposta(const selecao::ConfiguracaoFirebird& cfg) {
   return "Não foi possível conectar ao banco de dados compartilhado (" + cfg.Servidor + ":" +
          std::to_string(cfg.Porta) + "/" + cfg.Banco + "): servidor sem resposta em 5 segundos.";
-}
-
-// The pid of the test server (the file named by SELECAO_FB_PID); 0 when unknown.
-pid_t PidDoServidor() {
-  const char* arquivo = std::getenv("SELECAO_FB_PID");
-  if (arquivo == nullptr) return 0;
-  const std::string texto = selecao::LerArquivoInteiro(arquivo);
-  pid_t pid = 0;
-  std::from_chars(texto.data(), texto.data() + texto.size(), pid);
-  return pid;
 }
 
 // The server's process stopped as a hung server would be: the system still

@@ -10,7 +10,9 @@
 #include <filesystem>
 
 #include "apoio_processo_antigo.h"
+#include "bancos/apoio_firebird.h"
 #include "bancos/bancos_locais.h"
+#include "bancos/registro_equipe.h"
 #include "selection/arquivo_selecao.h"
 #include "selection/gravacao_segura.h"
 #include "selection/programa.h"
@@ -185,6 +187,43 @@ TEST(CliImportar, ImportaAPastaERegistraAProposta) {
       ExecutarCli({"importar", QString::fromStdString(SemSeparador(antigo)), "--arquivo",
                    "nenhum.sel", "--pasta", QString::fromStdString(programa.Caminho())});
   EXPECT_EQ(semArquivo.Codigo, 1) << semArquivo;
+}
+
+// With the team's registry the imported process is registered on the server too,
+// under an identifier of the server's sequence.
+TEST(RegistroEquipeFirebird, ImportacaoRegistraNoServidor) {
+  EXIGIR_FIREBIRD();
+  PastaTemporaria programa, antigo;
+  fs::create_directories(programa / "dados");
+  fs::copy_file(std::string(SELECAO_PASTA_PROGRAMA) + "/dados/_pedidos.db",
+                programa / "dados/pedidos.db");
+  Escrever(antigo / "a.sel", BytesProcesso(ComItens(3)));
+  InteracaoRoteirizada ui;
+  Programa p(programa.Caminho(), ui);
+  p.Implantacao.Valores["FirebirdUsuario"] = "SELECAO";
+  p.Selecao.PastaBase = programa / "arquivos";
+  fs::create_directories(p.Selecao.PastaBase);
+  {
+    RegistroEquipe equipe(p, FonteSenhaPadrao(ui));
+    const ResultadoImportacao r = ImportarProcesso(
+        p, SemSeparador(antigo), "", [&equipe](Programa&) { return equipe.GravarNova(false); });
+    ASSERT_TRUE(r.Ok) << ::testing::PrintToString(ui.Mensagens());
+  }
+  EXPECT_TRUE(ui.Mostrados.empty());
+  const int id = p.Selecao.Cabecalho.Id;
+  const ConexaoDireta conexao("teste-importacao");
+  QSqlQuery q(conexao.Banco());
+  q.prepare(
+      "SELECT p.COMPLEMENTO, p.CAMINHO, h.OBS FROM pedidos p "
+      "JOIN historico h ON h.ID = p.ID WHERE p.ID = ?");
+  q.addBindValue(id);
+  ASSERT_TRUE(q.exec());
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString().toStdString(), "P-123");
+  EXPECT_EQ(q.value(1).toString().toStdString(), NumeroComZeros(id, 6) + "/");
+  EXPECT_EQ(q.value(2).toString().toStdString(), "Início do processo.");
+  EXPECT_FALSE(q.next());
+  FecharBancoLocal(BancoLocal::Pedidos, p.Pastas);
 }
 
 }  // namespace
