@@ -47,7 +47,7 @@ int MostrarVersao(const QStringList& argumentos) {
   QCommandLineParser parser;
   AdicionarOpcaoPasta(parser);
   if (!Analisar(parser, argumentos)) return 2;
-  Saida(TextoVersao(QStringLiteral("selecao-cli"), TPastas{PastaPrograma(parser)}));
+  Saida(TextoVersao(QStringLiteral("selecao-cli"), PastasDoPrograma(parser)));
   return 0;
 }
 
