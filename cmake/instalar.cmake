@@ -21,11 +21,13 @@ install(FILES ${SELECAO_PASTA_PROGRAMA}/tipo.txt ${SELECAO_PASTA_PROGRAMA}/impla
 foreach(pasta imagens dim doc)
   install(DIRECTORY ${SELECAO_PASTA_PROGRAMA}/${pasta} DESTINATION ${SELECAO_INSTALAR_DADOS})
 endforeach()
-# The chart fonts stay the system's (their packages are dependencies): links.
+# The chart fonts stay the system's (their packages are dependencies): links,
+# relative so that they also hold in a staged tree.
 foreach(fonte DejaVuSans.ttf DejaVuSans-Bold.ttf NotoSansSymbols2-Regular.ttf)
   if(SELECAO_FONTE_${fonte})
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/instalar/fonts)
-    file(CREATE_LINK ${SELECAO_FONTE_${fonte}} ${CMAKE_BINARY_DIR}/instalar/fonts/${fonte} SYMBOLIC)
+    file(RELATIVE_PATH destino ${SELECAO_INSTALAR_DADOS_COMPLETO}/fonts ${SELECAO_FONTE_${fonte}})
+    file(CREATE_LINK ${destino} ${CMAKE_BINARY_DIR}/instalar/fonts/${fonte} SYMBOLIC)
     install(FILES ${CMAKE_BINARY_DIR}/instalar/fonts/${fonte} DESTINATION ${SELECAO_INSTALAR_DADOS}/fonts)
   endif()
 endforeach()
