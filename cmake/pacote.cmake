@@ -34,7 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 file(WRITE ${CMAKE_BINARY_DIR}/pacote/conffiles
   "${CMAKE_INSTALL_FULL_SYSCONFDIR}/selecao/implantacao.ini\n")
 
-# Debian's copyright and changelog, the changelog compressed as policy asks.
+# Debian's copyright and changelog, and the manual pages, compressed as policy asks.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/debian/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selecao)
 set(SELECAO_CHANGELOG ${CMAKE_BINARY_DIR}/pacote/changelog.Debian.gz)
@@ -44,5 +44,15 @@ add_custom_command(OUTPUT ${SELECAO_CHANGELOG}
   VERBATIM)
 add_custom_target(changelog-pacote ALL DEPENDS ${SELECAO_CHANGELOG})
 install(FILES ${SELECAO_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/selecao)
+foreach(programa selecao selecao-cli)
+  set(manual ${CMAKE_BINARY_DIR}/pacote/${programa}.1.gz)
+  add_custom_command(OUTPUT ${manual}
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/resources/debian/${programa}.1 > ${manual}
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/debian/${programa}.1
+    VERBATIM)
+  list(APPEND SELECAO_MANUAIS ${manual})
+endforeach()
+add_custom_target(manuais-pacote ALL DEPENDS ${SELECAO_MANUAIS})
+install(FILES ${SELECAO_MANUAIS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)
