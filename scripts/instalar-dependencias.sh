@@ -16,6 +16,7 @@ PACOTES=(
   qpdf poppler-utils
   xvfb xauth imagemagick
   locales qt6-translations-l10n
+  dpkg-dev fakeroot lintian desktop-file-utils appstream shared-mime-info
 )
 
 SUDO=""

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds (warnings are errors), starts
-# the Firebird server the database tests use, runs every test with CTest, the
-# tests below the widgets again in the headless build and under the sanitizers,
-# then the bounded fuzz runs.
+# the Firebird server the database tests use, runs every test with CTest, builds,
+# installs, uses and removes the Debian package, runs the tests below the widgets
+# again in the headless build and under the sanitizers, then the bounded fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,6 +42,9 @@ for idioma in C.UTF-8 pt_BR.UTF-8; do
   echo "== testes com LANG=$idioma"
   env -u LANGUAGE LANG="$idioma" LC_ALL="$idioma" ctest --test-dir build --output-on-failure -j"$(nproc)"
 done
+
+# The Debian package, installed here and used from /usr, then removed.
+bash scripts/pacote.sh build
 
 echo "== testes da compilação sem widgets"
 env -u LANGUAGE LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 \

@@ -21,7 +21,10 @@ constexpr int kEsperaBloqueioMs = 15000;
 }  // namespace
 
 std::string ArquivoBancoLocal(BancoLocal banco, const TPastas& pastas) {
-  return pastas.Dados() + NomeArquivo(banco);
+  // The proposal index is the user's; the accessory and customer databases come
+  // with the catalogue.
+  return (banco == BancoLocal::Pedidos ? pastas.DadosUsuario() : pastas.Dados()) +
+         NomeArquivo(banco);
 }
 
 QString NomeConexaoLocal(BancoLocal banco, const TPastas& pastas) {

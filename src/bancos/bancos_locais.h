@@ -16,7 +16,8 @@ class Programa;
 
 enum class BancoLocal { Pedidos, Acessorios, Tarsa };
 
-// File of the database in the "dados" folder of the program.
+// File of the database in the "dados" folder of the program (of the user for the
+// proposal index).
 std::string ArquivoBancoLocal(BancoLocal banco, const TPastas& pastas);
 
 // Name of the connection (QSqlDatabase::database) of the database; it includes

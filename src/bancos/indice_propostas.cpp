@@ -27,10 +27,13 @@ QString Texto(std::string_view texto);
 }  // namespace
 
 bool ReiniciarIndicePedidos(const TPastas& pastas, Interacao& ui) {
-  const fs::path dados = pastas.Dados();
+  const fs::path dados = pastas.DadosUsuario();
+  const fs::path modelo = fs::path(pastas.Dados()) / "_pedidos.db";
   const fs::path marcador = dados / "ped.flg";
   std::error_code erro;
   if (fs::exists(marcador, erro)) return true;
+  // An installed program's first start: the user's data folder is made here.
+  fs::create_directories(dados, erro);
   // Two programs started together on a fresh installation: only one resets, and
   // the other sees the marker once it gets the lock.
   QLockFile trava(QString::fromStdString((dados / "ped.flg.lock").string()));
@@ -42,12 +45,13 @@ bool ReiniciarIndicePedidos(const TPastas& pastas, Interacao& ui) {
   if (fs::exists(marcador, erro)) return true;
 
   FecharBancoLocal(BancoLocal::Pedidos, pastas);
-  if (!CopiarModelo(dados / "_pedidos.db", dados / "pedidos.db")) {
+  if (!CopiarModelo(modelo, dados / "pedidos.db")) {
     ui.Mensagem(kTituloPrograma, kMensagemErroCopiaPedidos);
     return false;
   }
   bool ok = true;
-  if (!fs::remove(dados / "_pedidos.db", erro) || erro) {
+  // An installed template is shared by every user of the machine and stays.
+  if (pastas.UmaPasta() && (!fs::remove(modelo, erro) || erro)) {
     ui.Mensagem(kTituloPrograma, kMensagemErroExclusaoModelo);
     ok = false;
   }

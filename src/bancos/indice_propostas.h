@@ -21,8 +21,9 @@ inline constexpr const char* kMensagemErroPedido =
     "7.Erro na gravação dos dados do pedido. Dados inconsistentes.";
 inline constexpr const char* kMensagemErroItens = "8.Erro na gravação dos itens.";
 
-// First run (no "ped.flg" in "dados"): "_pedidos.db" replaces "pedidos.db", the
-// template is deleted and "ped.flg" is created. A failed copy leaves the template
+// First run (no "ped.flg" in the user's "dados"): "_pedidos.db" replaces
+// "pedidos.db", the template is deleted (in one program folder; an installed one
+// is only copied) and "ped.flg" is created. A failed copy leaves the template
 // and no marker, so the next start tries again instead of losing the index
 // later. False when a step failed (the user was told).
 bool ReiniciarIndicePedidos(const TPastas& pastas, Interacao& ui);

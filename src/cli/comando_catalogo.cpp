@@ -52,7 +52,7 @@ int ComandoCatalogo(const QStringList& argumentos) {
   AdicionarOpcaoPasta(parser);
   if (!Analisar(parser, argumentos)) return 2;
 
-  const std::string dados = TPastas{PastaPrograma(parser)}.Dados();
+  const std::string dados = PastasDoPrograma(parser).Dados();
   if (const auto ausentes = ArquivosCatalogoAusentes(dados); !ausentes.empty()) {
     Erro(QString::fromStdString(MensagemArquivosAusentes(ausentes)));
     return 1;

@@ -103,7 +103,7 @@ int ComandoFolhaDados(const QStringList& argumentos) {
   }
   const std::string arquivo = CaminhoDoArgumento(parser.positionalArguments().first());
   InteracaoItensEscolhidos ui(parser.isSet("itens"));
-  Programa p(PastaPrograma(parser), ui);
+  Programa p(PastasDoPrograma(parser), ui);
   if (!CarregarSelecao(p, arquivo)) return 1;
   const auto entradas = ItensFolhaDados(p);
   if (!entradas) return 1;
@@ -151,7 +151,7 @@ int ComandoProposta(const QStringList& argumentos) {
   }
   const std::string arquivo = CaminhoDoArgumento(parser.positionalArguments().first());
   InteracaoConsole ui;
-  Programa p(PastaPrograma(parser), ui);
+  Programa p(PastasDoPrograma(parser), ui);
   if (!CarregarSelecao(p, arquivo)) return 1;
   OpcoesProposta opcoes;
   opcoes.Forma = forma;
@@ -194,7 +194,7 @@ int ComandoCatalogoPdf(const QStringList& argumentos) {
     return 2;
   }
   InteracaoConsole ui;
-  Programa p(PastaPrograma(parser), ui);
+  Programa p(PastasDoPrograma(parser), ui);
   CarregarCatalogo(p.Catalogo, p.Pastas.Dados());
   const std::string nome = parser.value("modelo").toUpper().toStdString();
   int modelo = 0;

@@ -267,7 +267,7 @@ int ComandoGrafico(const QStringList& argumentos) {
   if (!opcoes) return 2;
   const OpcoesGrafico& o = *opcoes;
 
-  const TPastas pastas{ComSeparador(PastaPrograma(parser))};
+  const TPastas pastas = PastasDoPrograma(parser);
   RegistrarFontesGrafico(pastas.Fontes());
   auto cat = std::make_unique<TCatalogo>();
   CarregarCatalogo(*cat, pastas.Dados());

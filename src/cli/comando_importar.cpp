@@ -28,7 +28,7 @@ int ComandoImportar(const QStringList& argumentos) {
     return 2;
   }
   InteracaoConsole ui;
-  const auto programa = std::make_unique<Programa>(PastaPrograma(parser), ui);
+  const auto programa = std::make_unique<Programa>(PastasDoPrograma(parser), ui);
   Programa& p = *programa;
   if (!IniciarConfiguracao(p) || !ReiniciarIndicePedidos(p.Pastas, ui)) return 1;
 

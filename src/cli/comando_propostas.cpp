@@ -80,7 +80,7 @@ int ComandoPropostas(const QStringList& argumentos) {
 
   InteracaoConsole ui;
   // The program state is large (the engine's candidates): never on the stack.
-  const auto programa = std::make_unique<Programa>(PastaPrograma(parser), ui);
+  const auto programa = std::make_unique<Programa>(PastasDoPrograma(parser), ui);
   Programa& p = *programa;
   QSqlDatabase banco;
   if (!AbrirIndice(p, banco)) return 1;
@@ -114,7 +114,7 @@ int ComandoGravar(const QStringList& argumentos) {
     return 2;
   }
   InteracaoConsole ui;
-  const auto programa = std::make_unique<Programa>(PastaPrograma(parser), ui);
+  const auto programa = std::make_unique<Programa>(PastasDoPrograma(parser), ui);
   Programa& p = *programa;
   if (!IniciarConfiguracao(p)) return 1;
   // The file is read first: a bad input changes nothing, not even the index's first run.

@@ -82,8 +82,8 @@ int ComandoConfig(const QStringList& argumentos) {
   AdicionarOpcaoPasta(parser);
   if (!Analisar(parser, argumentos)) return 2;
   InteracaoConsole ui;
-  Programa p(PastaPrograma(parser), ui);
-  TConfiguracao cfg = ConfiguracaoPadrao(p.Pastas.Programa, "");
+  Programa p(PastasDoPrograma(parser), ui);
+  TConfiguracao cfg = ConfiguracaoPadrao(p.Pastas.Usuario, "");
   LinhasCabecalho linhas;
   const auto lida = LerConfiguracao(p.Pastas.ArquivoConfiguracao(), cfg, p.Implantacao, linhas);
   if (lida.Situacao == SituacaoConfiguracao::Danificada) {
@@ -136,7 +136,7 @@ int ComandoNova(const QStringList& argumentos) {
   }
 
   InteracaoConsole ui;
-  Programa p(PastaPrograma(parser), ui);
+  Programa p(PastasDoPrograma(parser), ui);
   if (!IniciarConfiguracao(p)) return 1;
   TSelecao& s = p.Selecao;
   NovaSelecao(s, p.Configuracao, Agora());

@@ -149,8 +149,8 @@ std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
 // The observer distance of the preferences, as the window uses it: selecao.cnf's,
 // or the first-run default when there is no such file.
 int DistanciaConfigurada(const QCommandLineParser& parser) {
-  const TPastas pastas{PastaPrograma(parser)};
-  TConfiguracao cfg = ConfiguracaoPadrao(pastas.Programa, "");
+  const TPastas pastas = PastasDoPrograma(parser);
+  TConfiguracao cfg = ConfiguracaoPadrao(pastas.Usuario, "");
   LinhasCabecalho linhas;
   LerConfiguracao(pastas.ArquivoConfiguracao(), cfg, LerImplantacao(pastas.ArquivoImplantacao()),
                   linhas);
@@ -424,7 +424,7 @@ int MelhorDoCatalogo(ContextoSelecao& x, const TItem& ponto, int posicao, int& c
 // into the item (arrangement, default accessories, motor data), the file written.
 int SelecionarNoArquivo(const QCommandLineParser& parser, const OpcoesSelecionar& o) {
   InteracaoSelecionar ui(o.Direto);
-  auto p = std::make_unique<Programa>(PastaPrograma(parser), ui);
+  auto p = std::make_unique<Programa>(PastasDoPrograma(parser), ui);
   if (!IniciarConfiguracao(*p)) return 1;
   const std::string dados = p->Pastas.Dados();
   if (const auto ausentes = ArquivosCatalogoAusentes(dados); !ausentes.empty()) {
@@ -558,7 +558,7 @@ int ComandoSelecionar(const QStringList& argumentos) {
   if (!o->Arquivo.isEmpty()) return SelecionarNoArquivo(parser, *o);
   if (!o->DistanciaDada) o->DistanciaIdx = DistanciaConfigurada(parser);
 
-  const std::string dados = TPastas{PastaPrograma(parser)}.Dados();
+  const std::string dados = PastasDoPrograma(parser).Dados();
   if (const auto ausentes = ArquivosCatalogoAusentes(dados); !ausentes.empty()) {
     Erro(QString::fromStdString(MensagemArquivosAusentes(ausentes)));
     return 1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "bancos/instalacao.h"
 #include "cli/console.h"
 #include "configuration/banco_acessorios.h"
 #include "engine/arquivo_catalogo.h"
@@ -41,10 +42,21 @@ int ExecutarComando(const Comando& c, const QStringList& argumentos) {
   return 1;
 }
 
+// "--version [--pasta PASTA]": the version of the program and of the data it reads.
+int MostrarVersao(const QStringList& argumentos) {
+  QCommandLineParser parser;
+  AdicionarOpcaoPasta(parser);
+  if (!Analisar(parser, argumentos)) return 2;
+  Saida(TextoVersao(QStringLiteral("selecao-cli"), PastasDoPrograma(parser)));
+  return 0;
+}
+
 void MostrarUso() {
   std::fprintf(stderr, "uso: selecao-cli COMANDO [opções]\n\ncomandos:\n");
   for (const auto& c : kComandos) std::fprintf(stderr, "  %-14s %s\n", c.Nome, c.Resumo);
-  std::fprintf(stderr, "\nselecao-cli COMANDO --help mostra as opções de um comando.\n");
+  std::fprintf(stderr,
+               "\nselecao-cli COMANDO --help mostra as opções de um comando;\n"
+               "selecao-cli --version mostra a versão do programa e dos dados.\n");
 }
 
 }  // namespace
@@ -55,6 +67,7 @@ int Executar(const QStringList& argumentos) {
     return 2;
   }
   const QString nome = argumentos.at(1);
+  if (nome == QStringLiteral("--version")) return MostrarVersao(argumentos);
   for (const auto& c : kComandos)
     if (nome == QString::fromUtf8(c.Nome)) return ExecutarComando(c, argumentos);
   std::fprintf(stderr, "comando desconhecido: %s\n\n", nome.toUtf8().constData());

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "bancos/instalacao.h"
 #include "cli/argumentos.h"
-#include "selection/pastas.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -100,13 +100,12 @@ void InteracaoConsole::Status(const std::string& texto) {
 
 void AdicionarOpcaoPasta(QCommandLineParser& parser) {
   parser.addOption(
-      {"pasta", "Pasta do programa (padrão: SELECAO_PASTA ou a pasta do executável).", "PASTA"});
+      {"pasta", "Pasta do programa (padrão: SELECAO_PASTA, a pasta do executável ou a instalação).",
+       "PASTA"});
 }
 
-std::string PastaPrograma(const QCommandLineParser& parser) {
-  return ResolverPastaPrograma(CaminhoDoArgumento(parser.value("pasta")),
-                               std::getenv("SELECAO_PASTA"),
-                               QCoreApplication::applicationDirPath().toStdString());
+TPastas PastasDoPrograma(const QCommandLineParser& parser) {
+  return PastasDaExecucao(CaminhoDoArgumento(parser.value("pasta")));
 }
 
 bool Analisar(QCommandLineParser& parser, const QStringList& argumentos) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "registros/interacao.h"
+#include "selection/pastas.h"
 
 namespace selecao::cli {
 
@@ -27,8 +28,9 @@ class InteracaoConsole : public Interacao {
 
 // Adds the --pasta option every command accepts.
 void AdicionarOpcaoPasta(QCommandLineParser& parser);
-// The program folder: --pasta, else SELECAO_PASTA, else the executable's folder.
-std::string PastaPrograma(const QCommandLineParser& parser);
+// The program's folders: --pasta, else SELECAO_PASTA, else the executable's folder
+// or the installed program's.
+TPastas PastasDoPrograma(const QCommandLineParser& parser);
 
 // Parses the command's arguments (the command name is skipped). Prints the error
 // and returns false when they are not valid; --help prints the usage and exits.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bancos/instalacao.h"
 #include "bancos/traducao_qt.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
   // Commands that draw need a GUI application; without a display it runs offscreen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  selecao::PrepararPastaExecucao();
   QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName("selecao-cli");
   selecao::CarregarTraducaoQt(app);

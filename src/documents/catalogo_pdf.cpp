@@ -257,9 +257,9 @@ ResultadoGravacao GerarCatalogoPdf(DocumentoPdf& doc, FolhaCatalogo& f,
     return ResultadoGravacao::FalhaGravacao;
   }
   std::error_code erro;
-  fs::copy_file(p.Pastas.Programa + "imagens" + kSeparador + "modelos" + kSeparador +
-                    std::to_string(f.ImagemCatalogo) + ".png",
-                p.Pastas.Temp() + "rotor.png", fs::copy_options::overwrite_existing, erro);
+  fs::copy_file(
+      p.Pastas.Imagens() + "modelos" + kSeparador + std::to_string(f.ImagemCatalogo) + ".png",
+      p.Pastas.Temp() + "rotor.png", fs::copy_options::overwrite_existing, erro);
   doc.PdfIniciarDocumento(kRodapePagina);
   doc.PdfNovaPagina();
   doc.PdfCabecalho(false, f.TituloCatalogo);

@@ -73,8 +73,7 @@ QRect AreaMarca() {
 
 QRect DesenharMarca(const Programa& p, QPainter& tela) {
   const QRect area = AreaMarca();
-  const QImage marca(
-      QString::fromStdString(p.Pastas.Programa + "imagens" + kSeparador + "cabecalho.png"));
+  const QImage marca(QString::fromStdString(p.Pastas.Imagens() + "cabecalho.png"));
   if (!marca.isNull()) tela.drawImage(area, marca);  // a missing picture leaves its place empty
   return area;
 }

@@ -135,7 +135,7 @@ std::string PastaProposta(const TSelecao& s) {
 
 std::string ArquivoFolhaDados(const Programa& p) {
   const std::string pasta = PastaProposta(p.Selecao);
-  return (pasta.empty() ? p.Pastas.Programa : pasta) + kNomeFolhaDados + ".pdf";
+  return (pasta.empty() ? p.Pastas.Usuario : pasta) + kNomeFolhaDados + ".pdf";
 }
 
 ResultadoGravacao GerarFolhaDados(DocumentoPdf& doc,

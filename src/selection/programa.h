@@ -17,6 +17,8 @@ namespace selecao {
 
 class Programa {
  public:
+  Programa(const TPastas& pastas, Interacao& interacao);
+  // Everything in one program folder.
   Programa(const std::string& pastaPrograma, Interacao& interacao);
 
   Interacao& Ui;

@@ -82,25 +82,35 @@ void TfPrincipal::btAbrirClick() {
   if (!Ganchos.DialogoAbertura) return;
   const auto escolha = Ganchos.DialogoAbertura();
   if (!escolha) return;
+  AbrirSelecao(escolha->Arquivo, escolha->Id);
+}
+
+bool TfPrincipal::AbrirArquivo(const std::string& arquivo) {
+  if (!ConfirmarDescarte(kTituloConfirmacao)) return false;
+  if (selecaoAberta_) FecharSelecaoAtual();
+  return AbrirSelecao(arquivo, std::nullopt);
+}
+
+bool TfPrincipal::AbrirSelecao(const std::string& arquivo, std::optional<int> idDoIndice) {
   TSelecao& s = p_.Selecao;
   const std::string arquivoAntes = s.ArquivoAtual;
-  s.ArquivoAtual = escolha->Arquivo;
+  s.ArquivoAtual = arquivo;
   s.Atualizando = true;
   s.Carregando = true;
   if (!CarregarArquivoAtual()) {
     s.ArquivoAtual = arquivoAntes;
     s.Atualizando = false;
     s.Carregando = false;
-    return;
+    return false;
   }
   if (Ganchos.ReiniciarSelecao) Ganchos.ReiniciarSelecao();
   CondicoesMemo = s.Cabecalho.CondicoesEditadas ? p_.TextoCondicoes : CondicoesPadrao;
   frCliente->SelecaoNova = false;
   s.Validado = false;
   MarcarAlterado(s, false);
-  if (escolha->Id != s.Cabecalho.Id) {
+  if (idDoIndice && *idDoIndice != s.Cabecalho.Id) {
     // The index decides the identifier: the file is brought in line at once.
-    s.Cabecalho.Id = escolha->Id;
+    s.Cabecalho.Id = *idDoIndice;
     try {
       GravarSelecao(s, DestinoGravacao::ArquivoAtual, p_.TextoCondicoes);
     } catch (const ErroEntradaSaida& e) {
@@ -113,6 +123,7 @@ void TfPrincipal::btAbrirClick() {
   Revisoes.RevisaoMax = s.Cabecalho.Revisao;
   MostrarSelecaoCarregada(s.NumItens());
   s.Carregando = false;
+  return true;
 }
 
 void TfPrincipal::MostrarSelecaoCarregada(int itens) {
@@ -141,7 +152,7 @@ void TfPrincipal::pmRecuperarClick() {
   TSelecao& s = p_.Selecao;
   const std::string antes = s.ArquivoAtual;
   s.ArquivoAtual =
-      p_.Pastas.Programa + NumeroComZeros(s.Cabecalho.Id, 6) + kSeparador + "selecao-R0.slpj";
+      p_.Pastas.Usuario + NumeroComZeros(s.Cabecalho.Id, 6) + kSeparador + "selecao-R0.slpj";
   s.Carregando = true;
   s.Atualizando = true;
   if (!CarregarArquivoAtual()) {

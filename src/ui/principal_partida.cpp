@@ -29,7 +29,7 @@ namespace {
 // folders may be writing right now: only those older than ten minutes are taken.
 void RemoverTemporariosDeEscritas(const Programa& p) {
   const auto antesDe = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
-  RemoverTemporariosAntigos(p.Pastas.Programa, 1, antesDe);
+  RemoverTemporariosAntigos(p.Pastas.Usuario, 1, antesDe);
   RemoverTemporariosAntigos(p.Selecao.PastaBase, 1, antesDe);
 }
 

@@ -87,6 +87,10 @@ class TfPrincipal : public QMainWindow {
   // Commands.
   void btNovaClick();
   void btAbrirClick();
+  // A file named on the command line: opened as "Abrir" opens the file chosen in
+  // the index, whether the index knows it or not; the file keeps its identifier.
+  // False when it was not opened (the user was told, or kept unsaved work).
+  bool AbrirArquivo(const std::string& arquivo);
   void btGravarClick();
   void btDadosClick();
   void btSelecaoClick();
@@ -166,6 +170,9 @@ class TfPrincipal : public QMainWindow {
   // to stop.
   bool ConfirmarDescarte(const char* titulo);
   bool CarregarArquivoAtual();
+  // Loads `arquivo` as the open selection; the index's identifier, when given, wins
+  // over the file's.
+  bool AbrirSelecao(const std::string& arquivo, std::optional<int> idDoIndice);
   void MostrarSelecaoCarregada(int itens);
   void FecharSelecaoAtual();
   void ModoSelecaoAberta();

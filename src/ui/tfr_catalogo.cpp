@@ -318,9 +318,8 @@ void TfrCatalogo::MostrarDimensoes() {
     imr->clear();
     return;
   }
-  imr->setPixmap(
-      QPixmap(QString::fromStdString(p_.Pastas.Programa + "imagens" + kSeparador + "modelos" +
-                                     kSeparador + std::to_string(folha_.ImagemCatalogo) + ".png")));
+  imr->setPixmap(QPixmap(QString::fromStdString(p_.Pastas.Imagens() + "modelos" + kSeparador +
+                                                std::to_string(folha_.ImagemCatalogo) + ".png")));
 }
 
 void TfrCatalogo::RedesenharCatalogo() {

@@ -98,8 +98,7 @@ QString TextoCelula(const std::string& t) { return TextoTela(t); }
 TfrSelecao::TfrSelecao(Programa& p, TfrDados* dados, QWidget* parent)
     : QWidget(parent), p_(p), dados_(dados) {
   setObjectName("frSelecao");
-  fArranjos = new TfArranjos(
-      p_.Ui, p_.Pastas.Programa + "imagens" + kSeparador + "arranjos" + kSeparador, this);
+  fArranjos = new TfArranjos(p_.Ui, p_.Pastas.Imagens() + "arranjos" + kSeparador, this);
   fSelMotor = new TfSelMotor(p_.Catalogo, this);
   frmToolTip = new TfrmToolTip(this);
   ui_ = std::make_unique<InteracaoSelecao>(p_.Ui, fArranjos);
@@ -368,9 +367,8 @@ bool TfrSelecao::eventFilter(QObject* objeto, QEvent* evento) {
 void TfrSelecao::btMouseEnter(QPushButton* b) {
   const int n = b->property("modelo").toInt();
   const TModelo& m = p_.Catalogo.Modelos[static_cast<std::size_t>(n - 1)];
-  const QString figura =
-      QString::fromStdString(p_.Pastas.Programa + "imagens" + kSeparador + "modelos" + kSeparador +
-                             std::to_string(m.Imagem) + ".png");
+  const QString figura = QString::fromStdString(p_.Pastas.Imagens() + "modelos" + kSeparador +
+                                                std::to_string(m.Imagem) + ".png");
   frmToolTip->Mostrar(b->text() + " - " + b->property("dica").toString(), figura,
                       b->mapToGlobal(QPoint(0, b->height())));
 }

@@ -64,6 +64,29 @@ TEST(ReinicioIndice, SemModeloNaoCriaOMarcadorNemApagaOIndice) {
   EXPECT_TRUE(fs::exists(Dados(t, "pedidos.db")));
 }
 
+// An installed program: the template of the shared data folder is copied into the
+// user's folder, made at this first start, and stays for the machine's other users.
+TEST(ReinicioIndice, InstaladoCopiaOModeloParaAPastaDoUsuarioSemApagaLo) {
+  selecao::teste::PastaTemporaria programa;
+  selecao::teste::PastaTemporaria casa;
+  selecao::teste::PrepararPastaPrograma(programa);
+  selecao::teste::InteracaoRoteirizada ui;
+  const selecao::TPastas pastas(programa.Caminho(), casa / "selecao", "");
+  ASSERT_TRUE(selecao::ReiniciarIndicePedidos(pastas, ui));
+  EXPECT_TRUE(ui.Mostrados.empty());
+  EXPECT_TRUE(fs::exists(programa / "dados/_pedidos.db"));
+  EXPECT_FALSE(fs::exists(programa / "dados/pedidos.db"));
+  EXPECT_FALSE(fs::exists(programa / "dados/ped.flg"));
+  EXPECT_TRUE(fs::exists(casa / "selecao/dados/ped.flg"));
+  {
+    QSqlDatabase indice = selecao::AbrirBancoLocal(BancoLocal::Pedidos, pastas);
+    ASSERT_TRUE(indice.isOpen());
+    EXPECT_EQ(indice.databaseName().toStdString(), casa / "selecao/dados/pedidos.db");
+    EXPECT_TRUE(QSqlQuery(indice).exec("SELECT COUNT(*) FROM pedidos"));
+  }
+  selecao::FecharBancoLocal(BancoLocal::Pedidos, pastas);
+}
+
 TEST(NovaProposta, APrimeiraRecebeUmEAPasta000001) {
   ProgramaComIndice t;
   t.NovaSelecaoComObra("CÂMARA FRIA 3", 2);

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QPainter>
 #include <set>
 #include <string>
 
@@ -49,6 +50,28 @@ TEST(GeradorImagens, LogotipoCabecalhoEArranjosTemOsTamanhosDasListas) {
   for (int i = 0; i < 9; ++i)
     figuras.push_back({"imagens/arranjos/" + std::to_string(i) + ".png", 204, 0});
   for (const auto& f : figuras) VerificarFigura(f);
+}
+
+// The icon theme's sizes: square, a tile with transparent corners, the mark
+// drawn on it.
+TEST(GeradorImagens, IconeEmCadaTamanhoDoTemaComCantosTransparentes) {
+  for (const int t : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string lado = std::to_string(t);
+    const std::string arquivo = "icones/hicolor/" + lado + "x" + lado + "/apps/selecao.png";
+    SCOPED_TRACE(arquivo);
+    QImage imagem;
+    ASSERT_TRUE(imagem.load(QString::fromStdString(kPasta + arquivo)));
+    EXPECT_EQ(imagem.width(), t);
+    EXPECT_EQ(imagem.height(), t);
+    EXPECT_TRUE(imagem.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(imagem.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(imagem.pixel(t - 1, t - 1)), 0);
+    EXPECT_EQ(qAlpha(imagem.pixel(t / 2, t / 2)), 255);
+    QImage sobreBranco(imagem.size(), QImage::Format_ARGB32);
+    sobreBranco.fill(Qt::white);
+    QPainter(&sobreBranco).drawImage(0, 0, imagem);
+    EXPECT_GT(FracaoDesenhada(sobreBranco), 0.1);
+  }
 }
 
 TEST(GeradorImagens, OsNoveArranjosSaoDesenhosDiferentes) {

@@ -120,20 +120,76 @@ TEST(Configuracao, TipoTxtAusenteParaOPrograma) {
   EXPECT_FALSE(fs::exists(pasta / "selecao.cnf"));
 }
 
-TEST(PastaPrograma, OpcaoDepoisVariavelDepoisExecutavel) {
+// A build folder holding the catalogue and an installed tree (bin/, share/selecao,
+// the user's and the system's folders) side by side.
+struct Arvores {
+  PastaTemporaria Raiz;
+  std::string Compilacao = Raiz / "compilacao/";
+  std::string Bin = Raiz / "usr/bin/";
+  std::string Share = Raiz / "usr/share/selecao/";
+  std::string Usuario = Raiz / "home/.local/share/selecao/";
+  std::string Sistema = Raiz / "etc/selecao/";
+
+  Arvores() {
+    for (const auto& p : {Compilacao, Bin, Share, Sistema}) fs::create_directories(p);
+    EscreverTexto(Compilacao + "tipo.txt", "Brisatech\r\n2026.12\r\n");
+    EscreverTexto(Share + "tipo.txt", "Brisatech\r\n2026.12\r\n");
+  }
+
+  OrigemPastas Origem(const std::string& opcao, const char* variavel,
+                      const std::string& executavel) const {
+    return {opcao, variavel, executavel, "../share/selecao", Usuario, Sistema};
+  }
+};
+
+TEST(EscolhaPastas, UmaPastaOuAInstalacao) {
+  const Arvores a;
+  const std::string opcao = a.Raiz / "opcao/";
+  const std::string variavel = a.Raiz / "variavel/";
   struct Caso {
-    const char* opcao;
-    const char* ambiente;
-    const char* esperado;
+    const char* nome;
+    OrigemPastas origem;
+    std::string programa, usuario, sistema;
   };
   const Caso casos[] = {
-      {"/opt/a", "/opt/b", "/opt/a/"},
-      {"", "/opt/b/", "/opt/b/"},
-      {"", nullptr, "/usr/bin/"},
-      {"", "", "/usr/bin/"},
+      {"--pasta antes de tudo", a.Origem(opcao, variavel.c_str(), a.Bin), opcao, opcao, ""},
+      {"SELECAO_PASTA antes do executável", a.Origem("", variavel.c_str(), a.Compilacao), variavel,
+       variavel, ""},
+      {"pasta de compilação com o catálogo", a.Origem("", "", a.Compilacao), a.Compilacao,
+       a.Compilacao, ""},
+      {"instalado: catálogo em share, arquivos do usuário e do sistema à parte",
+       a.Origem("", nullptr, a.Bin), a.Share, a.Usuario, a.Sistema},
   };
-  for (const auto& c : casos)
-    EXPECT_EQ(ResolverPastaPrograma(c.opcao, c.ambiente, "/usr/bin"), c.esperado);
+  for (const auto& c : casos) {
+    const TPastas p = EscolherPastas(c.origem);
+    EXPECT_EQ(p.Programa, c.programa) << c.nome;
+    EXPECT_EQ(p.Usuario, c.usuario) << c.nome;
+    EXPECT_EQ(p.Sistema, c.sistema) << c.nome;
+    EXPECT_EQ(p.UmaPasta(), c.sistema.empty()) << c.nome;
+  }
+}
+
+TEST(EscolhaPastas, InstaladoLeOCatalogoDeShareEGravaNaPastaDoUsuario) {
+  const Arvores a;
+  EscreverTexto(a.Share + "implantacao.ini", "TelefoneVendas=(11) 1111-1111\n");
+  const TPastas pastas = EscolherPastas(a.Origem("", nullptr, a.Bin));
+  EXPECT_EQ(pastas.ArquivoImplantacao(), a.Share + "implantacao.ini");
+  EscreverTexto(a.Sistema + "implantacao.ini", "TelefoneVendas=(21) 2222-2222\n");
+  EXPECT_EQ(pastas.ArquivoImplantacao(), a.Sistema + "implantacao.ini");
+
+  InteracaoRoteirizada ui;
+  Programa p(pastas, ui);
+  EXPECT_EQ(p.Implantacao.Valores.at("TelefoneVendas"), "(21) 2222-2222");
+  ASSERT_TRUE(IniciarConfiguracao(p));
+  PrepararPastasTrabalho(p.Pastas);
+  EXPECT_EQ(p.VersaoDados, "2026.12");
+  EXPECT_TRUE(fs::exists(a.Usuario + "selecao.cnf"));
+  EXPECT_TRUE(fs::is_directory(a.Usuario + "temp"));
+  EXPECT_TRUE(fs::is_directory(a.Usuario + "dados"));
+  EXPECT_EQ(p.Configuracao.CaminhoDados.Valor(), a.Usuario);
+  EXPECT_EQ(p.Selecao.PastaBase.rfind(a.Usuario, 0), 0u);
+  // Nothing was written beside the installed catalogue.
+  EXPECT_EQ(std::distance(fs::directory_iterator(a.Share), fs::directory_iterator{}), 2);
 }
 
 }  // namespace

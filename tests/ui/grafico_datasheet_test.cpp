@@ -240,7 +240,7 @@ void GraficoDatasheetTeste::folhaDeDados() {
   const std::string modelo2 = ModeloTamanhoFolha(t.p->Catalogo, s.Item(2));
   QVERIFY(modelo1 != modelo2);
   // An unsaved selection writes into the program folder.
-  const QString arquivo = Q(t.p->Pastas.Programa + "folha_de_dados.pdf");
+  const QString arquivo = Q(t.p->Pastas.Usuario + "folha_de_dados.pdf");
   QFile::remove(arquivo);
 
   // "Inverter" on the ticked list leaves none ticked; OK then writes nothing.
@@ -324,7 +324,7 @@ void GraficoDatasheetTeste::semItensCalculados() {
   QApplication::processEvents();
   QVERIFY(!aberto);
   QVERIFY(t.Mostrou("Nenhum item disponível para a impressão."));
-  QVERIFY(!QFile::exists(Q(t.p->Pastas.Programa + "folha_de_dados.pdf")));
+  QVERIFY(!QFile::exists(Q(t.p->Pastas.Usuario + "folha_de_dados.pdf")));
 }
 
 QTEST_MAIN(GraficoDatasheetTeste)

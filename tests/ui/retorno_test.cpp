@@ -292,7 +292,7 @@ void RetornoTeste::graficoDoItemDepoisDaFolhaDeDados() {
       [](ui::TfSelDatasheet* d) { QTest::mouseClick(d->btOK, Qt::LeftButton); });
   QTest::mouseClick(j.btBCDataSheet, Qt::LeftButton);
   teste::EsperarDialogos();
-  QVERIFY(QFile::exists(QString::fromStdString(t.p->Pastas.Programa + "folha_de_dados.pdf")));
+  QVERIFY(QFile::exists(QString::fromStdString(t.p->Pastas.Usuario + "folha_de_dados.pdf")));
 
   t.Grade()->setCurrentCell(1, kColRef);
   t.Grade()->setCurrentCell(0, kColRef);

@@ -13,6 +13,10 @@ void GerarImagens(const std::string& pastaPrograma, const std::vector<ModeloImag
   };
   SalvarPng(DesenharLogotipo(), caminho("doc/brisatech.png"));
   SalvarPng(DesenharCabecalho(), caminho("imagens/cabecalho.png"));
+  for (const int t : kTamanhosIcone) {
+    const std::string tamanho = std::to_string(t) + "x" + std::to_string(t);
+    SalvarPng(DesenharIcone(t), caminho("icones/hicolor/" + tamanho + "/apps/selecao.png"));
+  }
   for (const auto& modelo : modelos)
     SalvarPng(DesenharModelo(modelo),
               caminho("imagens/modelos/" + std::to_string(modelo.Imagem) + ".png"));

@@ -1,5 +1,6 @@
 // The maker's identity: the logo of the documents and the header picture of
-// the catalogue sheet, both a fan mark beside the BRISATECH wordmark.
+// the catalogue sheet, both a fan mark beside the BRISATECH wordmark, and the
+// program's icon, the fan mark alone.
 
 #include <QLinearGradient>
 #include <QtMath>
@@ -48,6 +49,21 @@ QImage DesenharCabecalho() {
   p.fillRect(QRectF(78, 48, 188, 2), kAzulClaro);
   Palavra(p, QRectF(78, 52, 192, 18), QStringLiteral("VENTILADORES INDUSTRIAIS"), Fonte(12.5),
           kCinzaMarca, 1.6);
+  return imagem;
+}
+
+QImage DesenharIcone(int tamanho) {
+  QImage imagem(tamanho, tamanho, QImage::Format_ARGB32);
+  imagem.fill(Qt::transparent);
+  QPainter p(&imagem);
+  PrepararPintor(p);
+  // A white tile, so that the mark reads on dark and light panels alike.
+  const double borda = tamanho / 32.0;
+  p.setPen(QPen(kAzulMarca, borda));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(borda / 2, borda / 2, tamanho - borda, tamanho - borda), tamanho * 0.18,
+                    tamanho * 0.18);
+  MarcaVentilador(p, QPointF(tamanho / 2.0, tamanho / 2.0), tamanho * 0.4);
   return imagem;
 }
 
