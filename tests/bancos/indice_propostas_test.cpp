@@ -69,7 +69,7 @@ TEST(ReinicioIndice, SemModeloNaoCriaOMarcadorNemApagaOIndice) {
 TEST(ReinicioIndice, InstaladoCopiaOModeloParaAPastaDoUsuarioSemApagaLo) {
   selecao::teste::PastaTemporaria programa;
   selecao::teste::PastaTemporaria casa;
-  selecao::teste::PrepararPastaPrograma(programa);
+  selecao::teste::CopiarPastaPrograma(programa);
   selecao::teste::InteracaoRoteirizada ui;
   const selecao::TPastas pastas(programa.Caminho(), casa / "selecao", "");
   ASSERT_TRUE(selecao::ReiniciarIndicePedidos(pastas, ui));

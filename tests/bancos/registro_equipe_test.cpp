@@ -33,7 +33,7 @@ using selecao::TRevisoes;
 using selecao::teste::ConexaoDireta;
 using selecao::teste::EmCI;
 using selecao::teste::PastaTemporaria;
-using selecao::teste::ProgramaDeTeste;
+using selecao::teste::ProgramaComIndice;
 
 constexpr const char* kServidorNoIni = "FirebirdUsuario = SELECAO\n";
 
@@ -44,7 +44,7 @@ struct Maquina {
     t.P->Selecao.PastaBase = dados / "arquivos";
     equipe = std::make_unique<RegistroEquipe>(*t.P, selecao::FonteSenhaPadrao(t.Ui));
   }
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   std::unique_ptr<RegistroEquipe> equipe;
 
   int GravarNova(const std::string& obra) {
@@ -113,7 +113,7 @@ TEST(RegistroEquipeFirebird, DuasMaquinasGravamAoMesmoTempoSemColisao) {
   PastaTemporaria a, b, comum;
   std::map<std::string, const PastaTemporaria*> maquinas{{"OBRA A", &a}, {"OBRA B", &b}};
   for (const auto& [obra, pasta] : maquinas) {
-    selecao::teste::PrepararPastaPrograma(*pasta);
+    selecao::teste::CopiarPastaPrograma(*pasta);
     selecao::TConfiguracao cfg = selecao::ConfiguracaoPadrao(pasta->Caminho(), "");
     cfg.CaminhoDados.Definir(comum.Caminho());
     selecao::GravarConfiguracao(*pasta / "selecao.cnf", cfg);
@@ -205,7 +205,7 @@ TEST(RegistroEquipeFirebird, StatusMudadoNumaMaquinaEVistoNaOutra) {
 }
 
 TEST(EquipeSemServidor, TudoFicaLocalESemMensagem) {
-  ProgramaDeTeste t;
+  ProgramaComIndice t;
   RegistroEquipe equipe(*t.P, [](const selecao::ConfiguracaoFirebird&) {
     ADD_FAILURE() << "nenhuma senha é pedida sem servidor configurado";
     return std::optional<std::string>();

@@ -73,7 +73,7 @@ void EquipeFirebirdTeste::gravarStatusEListaDaEquipe() {
   }
   JanelaTeste t;
   QVERIFY(t.Iniciar());
-  NomearServidor(t.pasta.path());
+  NomearServidor(t.Caminho());
   QVERIFY(t.Reiniciar());
   auto& j = *t.janela;
   QVERIFY(j.Equipe().Configurado());
@@ -98,16 +98,13 @@ void EquipeFirebirdTeste::gravarStatusEListaDaEquipe() {
   QCOMPARE(fechada.Historico.back(), QString("Status: Pedido."));
 
   // A colleague, on another machine sharing the data folder, saved a proposal.
-  QTemporaryDir outra;
-  for (const char* nome : {"dados", "doc"})
-    fs::copy(fs::path(t.pasta.path().toStdString()) / nome,
-             fs::path(outra.path().toStdString()) / nome, fs::copy_options::recursive);
-  for (const char* nome : {"tipo.txt", "implantacao.ini"})
-    fs::copy_file(fs::path(t.pasta.path().toStdString()) / nome,
-                  fs::path(outra.path().toStdString()) / nome);
+  teste::PastaTemporaria outra;
+  teste::CopiarPastaPrograma(outra);
+  NomearServidor(QString::fromStdString(outra.Caminho()));
   teste::InteracaoRoteirizada uiColega;
-  Programa colega(outra.path().toStdString(), uiColega);
+  Programa colega(outra.Caminho(), uiColega);
   QVERIFY(IniciarConfiguracao(colega));
+  QVERIFY(ReiniciarIndicePedidos(colega.Pastas, uiColega));
   colega.Selecao.PastaBase = t.p->Selecao.PastaBase;
   std::mt19937 gerador{std::random_device{}()};
   const int codigo = std::uniform_int_distribution<int>(100000, 2000000000)(gerador);

@@ -79,7 +79,7 @@ void LinhaComandoTeste::programaAbreOArquivoDadoNaLinhaDeComando() {
   opcoes.Pasta = QString::fromStdString(fora.Caminho());
   opcoes.Ambiente = teste::Variavel("QT_QPA_PLATFORM", "offscreen");
   const auto r = teste::Executar(
-      SELECAO_PROGRAMA, {"--pasta", t.pasta.path(), "--medir-partida", "de fora.slpj"}, opcoes);
+      SELECAO_PROGRAMA, {"--pasta", t.Caminho(), "--medir-partida", "de fora.slpj"}, opcoes);
   QVERIFY2(r.Codigo == 0, r.Erro.constData());
   QVERIFY2(r.TextoSaida().find("Aberto: " + arquivo + "\n") != std::string::npos,
            r.Saida.constData());
