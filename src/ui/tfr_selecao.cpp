@@ -538,6 +538,7 @@ QImage TfrSelecao::ImagemGraficoCandidato(int c, const QSize& tamanho) {
   const TItem& cand = x.C().Ler(c);
   const TPonto& ponto = PontoDoGrafico(cand);
   GraficoDesempenho grafico(p_.Grafico.Tabelas);
+  grafico.CurvaSistema = true;
   const QSize lado = tamanho.boundedTo(QSize(4000, 4000)).expandedTo(QSize(120, 120));
   grafico.DefinirAreaGrafico(nullptr, QRect(QPoint(0, 0), lado), false);
   grafico.PrepararEscalasGrafico(cand.AreaDescargaC);
