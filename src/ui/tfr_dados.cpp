@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "selection/planilhas_selecao.h"
+#include "ui/exportacao_planilha.h"
 #include "ui/interacao_qt.h"
 
 namespace selecao::ui {
@@ -144,6 +146,8 @@ TfrDados::TfrDados(Programa& p, QWidget* parent) : QWidget(parent), p_(p) {
   btRemove->setObjectName("btRemove");
   btFiltros = Botao("Filtros", "Tabela de filtros", this);
   btFiltros->setObjectName("btFiltros");
+  btExportar = Botao("Exportar", "Exporta os itens para uma planilha", this);
+  btExportar->setObjectName("btExportar");
   ComboBox1 = new QComboBox(this);
   ComboBox1->addItems({"0 todos", "6 pás", "9 pás", "12 pás"});
   ComboBox1->setVisible(false);
@@ -167,6 +171,8 @@ TfrDados::TfrDados(Programa& p, QWidget* parent) : QWidget(parent), p_(p) {
   painel->addSpacing(12);
   painel->addWidget(btFiltros);
   painel->addWidget(ComboBox1);
+  painel->addSpacing(12);
+  painel->addWidget(btExportar);
   painel->addStretch(1);
   painel->addWidget(ckAltitude);
   auto* layout = new QVBoxLayout(this);
@@ -180,6 +186,7 @@ TfrDados::TfrDados(Programa& p, QWidget* parent) : QWidget(parent), p_(p) {
   connect(btFiltros, &QToolButton::clicked, this, [this] {
     if (AoAbrirFiltros) AoAbrirFiltros();
   });
+  connect(btExportar, &QToolButton::clicked, this, &TfrDados::ExportarItens);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfrDados::FiltroPas);
   connect(ckAltitude, &QCheckBox::clicked, this, &TfrDados::ckAltitudeClick);
   connect(sg, &QTableWidget::currentCellChanged, this,
@@ -327,6 +334,11 @@ void TfrDados::ColarAreaTransferencia() {
     }
     ++linha;
   }
+}
+
+void TfrDados::ExportarItens() {
+  if (p_.Selecao.NumItens() == 0) return;
+  ExportarPlanilha(this, p_.Ui, {TabelaItens(p_.Selecao)}, "itens.xlsx");
 }
 
 int TfrDados::LinhaAtual() const { return sg->rowCount() == 0 ? 0 : sg->currentRow() + 1; }

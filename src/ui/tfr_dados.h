@@ -44,6 +44,8 @@ class TfrDados : public QWidget {
   void MostrarModo();
   void ReescreverDutosSelecionados();
   void ColarAreaTransferencia();
+  // The item grid to a spreadsheet, under the selection's heading.
+  void ExportarItens();
 
   int LinhaAtual() const;  // grid row (1-based), 0 without rows
   int Linhas() const;      // grid rows including the title row
@@ -56,6 +58,7 @@ class TfrDados : public QWidget {
   QToolButton* btAdiciona;
   QToolButton* btRemove;
   QToolButton* btFiltros;
+  QToolButton* btExportar;
   QComboBox* ComboBox1;
   QCheckBox* ckAltitude;
   QMenu* pmDadosUsuario;

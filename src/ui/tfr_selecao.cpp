@@ -25,6 +25,8 @@
 #include "registros/erros.h"
 #include "selection/aceitacao.h"
 #include "selection/grade_itens.h"
+#include "selection/planilhas_selecao.h"
+#include "ui/exportacao_planilha.h"
 #include "ui/interacao_qt.h"
 #include "ui/tf_arranjos.h"
 #include "ui/tf_open_file.h"
@@ -180,6 +182,7 @@ void TfrSelecao::CriarControles() {
   cbFreq->setToolTip("Frequência do motor");
   comandos->addWidget(cbFreq);
   botao(btMotor, "btMotor", "Mot.Esp.", "Motor especial");
+  botao(btExportar, "btExportar", "Exportar", "Exporta os candidatos para uma planilha");
   comandos->addStretch(1);
   ls->addLayout(comandos);
 
@@ -223,6 +226,7 @@ void TfrSelecao::CriarControles() {
   connect(btRotacao, &QPushButton::clicked, this, &TfrSelecao::btRotacaoClick);
   connect(btVoltar, &QPushButton::clicked, this, &TfrSelecao::btVoltarClick);
   connect(btMotor, &QPushButton::clicked, this, &TfrSelecao::btMotorClick);
+  connect(btExportar, &QPushButton::clicked, this, &TfrSelecao::btExportarClick);
   connect(cbFreq, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbFreqChange);
   connect(cbLWA, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbLWAChange);
   connect(sgSel, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
@@ -673,6 +677,22 @@ void TfrSelecao::MostrarVentiladorItem(int item) {
     sgSelSelection(1);
   else
     sgSel->setCurrentCell(kLinhaRendimento, 1);
+}
+
+void TfrSelecao::btExportarClick() {
+  std::vector<const TItem*> candidatos;
+  for (int c = 1; c < sgSel->columnCount(); ++c)
+    if (Engine().C().Valido(c)) candidatos.push_back(&Engine().C().Ler(c));
+  if (candidatos.empty()) return;
+  TabelaPlanilha t = TabelaCandidatos(candidatos);
+  t.Cabecalho = CabecalhoPlanilha(p_.Selecao);
+  const int linha = linhaBusca_;
+  if (linha >= 1 && linha < p_.Selecao.Alocados()) {
+    bool longa = false;
+    t.Cabecalho.push_back("Item " + std::to_string(linha) + ": " +
+                          TextoReferencia(p_.Selecao.Item(linha), longa));
+  }
+  ExportarPlanilha(this, p_.Ui, {t}, "candidatos.xlsx");
 }
 
 void TfrSelecao::btMotorClick() {

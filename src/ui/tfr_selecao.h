@@ -84,6 +84,7 @@ class TfrSelecao : public QWidget {
   QComboBox* cbLWA;
   QComboBox* cbFreq;
   QPushButton* btMotor;
+  QPushButton* btExportar;
   QLabel* Label1;  // the footnote under the chart: where the sound pressure is taken
   QWidget* pnGrp;
   QLabel* imGrp;
@@ -116,6 +117,8 @@ class TfrSelecao : public QWidget {
   void DesenharGraficoCandidato(int c);
   void LimparGrafico();
   void LinhaDadosMudou(int linha);
+  // The candidates shown, under the selection's heading and the item's reference.
+  void btExportarClick();
 
   Programa& p_;
   TfrDados* dados_;
