@@ -14,8 +14,6 @@ namespace selecao {
 
 namespace {
 
-constexpr int kLimiteRef = 20;
-
 double NumeroOu(std::string_view texto, double padrao) {
   const auto v = LerNumero(texto);
   return v ? *v : padrao;
@@ -27,6 +25,28 @@ std::string TextoMotor(const TPonto& p) {
 }
 
 }  // namespace
+
+std::variant<PontoValido, RecusaPonto> ValidarPonto(const CelulasPonto& c) {
+  PontoValido p;
+  const auto qt = LerInteiro(c.Quantidade).value_or(-1);
+  if (qt < 1) return RecusaPonto{kColQt, kMensagemQuantidade};
+  const auto vazao = LerInteiro(c.Vazao);
+  if (!vazao || *vazao <= 0) return RecusaPonto{kColVazao, kMensagemVazao};
+  const auto pressao = LerNumero(c.Pressao);
+  if (!pressao || !(*pressao > 0)) return RecusaPonto{kColPressao, kMensagemPressao};
+  const std::string textoTemp = Aparar(c.Temperatura);
+  const auto temperatura = textoTemp == "-999" ? std::nullopt : LerNumero(textoTemp);
+  if (!temperatura) return RecusaPonto{kColTemperatura, kMensagemTemperatura};
+  const auto densidade = LerNumero(c.Densidade);
+  if (!densidade || !(*densidade > 0)) return RecusaPonto{kColAltitude, kMensagemDensidade};
+  p.Quantidade = qt;
+  p.Vazao = *vazao;
+  p.Pressao = *pressao;
+  p.Temperatura = *temperatura;
+  p.AltitudePressao = LerInteiro(c.AltitudePressao).value_or(0);
+  p.Densidade = *densidade;
+  return p;
+}
 
 const std::array<DefinicaoColuna, kNumColunasGrade>& ColunasGrade() {
   using A = AlinhamentoColuna;
@@ -308,6 +328,36 @@ void GradeItens::AlternarModo(bool modoAltitude) {
   }
 }
 
+void GradeItens::AcrescentarPonto(const std::string& ref, const std::string& descricao,
+                                  const CelulasPonto& ponto, bool densidadeDada) {
+  // The empty row a new grid starts with takes the first point.
+  int r = c_.Linhas() - 1;
+  const bool vazia = r >= 1 && Aparar(c_.Celula(r, kColRef)).empty() &&
+                     Aparar(c_.Celula(r, kColVazao)).empty() &&
+                     Aparar(c_.Celula(r, kColPressao)).empty();
+  if (!vazia) {
+    r = c_.Linhas();
+    c_.InserirLinha(r);
+    InicializarLinha(r);
+  }
+  const std::pair<int, const std::string*> celulas[] = {
+      {kColRef, &ref},
+      {kColQt, &ponto.Quantidade},
+      {kColDescricao, &descricao},
+      {kColVazao, &ponto.Vazao},
+      {kColPressao, &ponto.Pressao},
+      {kColTemperatura, &ponto.Temperatura},
+      {kColAltitude, &ponto.AltitudePressao},
+  };
+  for (const auto& [coluna, texto] : celulas) EditarCelula(r, coluna, *texto, c_.Celula(r, coluna));
+  if (densidadeDada) EditarCelula(r, kColDensidade, ponto.Densidade, c_.Celula(r, kColDensidade));
+}
+
+CelulasPonto GradeItens::CelulasDaLinha(int r) const {
+  return {c_.Celula(r, kColQt),          c_.Celula(r, kColVazao),    c_.Celula(r, kColPressao),
+          c_.Celula(r, kColTemperatura), c_.Celula(r, kColAltitude), c_.Celula(r, kColDensidade)};
+}
+
 bool GradeItens::Falha(int r, int c, const char* mensagem) {
   ui_.Erro(mensagem);
   c_.PosicionarCursor(r, c);
@@ -330,32 +380,24 @@ bool GradeItens::ValidarGrade(bool exigirItens) {
       c_.RemoverLinha(r);
       continue;
     }
-    const auto qt = LerInteiro(c_.Celula(r, kColQt)).value_or(-1);
-    if (qt < 1) return Falha(r, kColQt, kMensagemQuantidade);
-    const auto vazao = LerInteiro(c_.Celula(r, kColVazao));
-    if (!vazao || *vazao <= 0) return Falha(r, kColVazao, kMensagemVazao);
-    const auto pressao = LerNumero(c_.Celula(r, kColPressao));
-    if (!pressao || !(*pressao > 0)) return Falha(r, kColPressao, kMensagemPressao);
-    const std::string textoTemp = Aparar(c_.Celula(r, kColTemperatura));
-    const auto temperatura = textoTemp == "-999" ? std::nullopt : LerNumero(textoTemp);
-    if (!temperatura) return Falha(r, kColTemperatura, kMensagemTemperatura);
-    const auto densidade = LerNumero(c_.Celula(r, kColDensidade));
-    if (!densidade || !(*densidade > 0)) return Falha(r, kColAltitude, kMensagemDensidade);
-    const std::int32_t altPressao = LerInteiro(c_.Celula(r, kColAltitude)).value_or(0);
+    const auto validado = ValidarPonto(CelulasDaLinha(r));
+    if (const auto* recusa = std::get_if<RecusaPonto>(&validado))
+      return Falha(r, recusa->Coluna, recusa->Mensagem);
+    const PontoValido& p = std::get<PontoValido>(validado);
     if (item.DensidadeAuto) {
-      item.Densidade = Densidade(altPressao, *temperatura);
+      item.Densidade = Densidade(p.AltitudePressao, p.Temperatura);
       c_.DefinirCelula(r, kColDensidade, Fixo(item.Densidade, 3));
     } else {
-      item.Densidade = *densidade;
+      item.Densidade = p.Densidade;
     }
     item.Estado = kItemValidado;
     item.Ref = Aparar(c_.Celula(r, kColRef));
-    item.Quantidade = qt;
+    item.Quantidade = p.Quantidade;
     item.Descricao = Aparar(c_.Celula(r, kColDescricao));
-    item.Vazao = *vazao;
-    item.PressaoEstatica = *pressao;
-    item.Temperatura = *temperatura;
-    item.AltitudePressao = altPressao;
+    item.Vazao = p.Vazao;
+    item.PressaoEstatica = p.Pressao;
+    item.Temperatura = p.Temperatura;
+    item.AltitudePressao = p.AltitudePressao;
     c_.RedesenharLinha(r);
   }
   if (c_.Linhas() == 1 && exigirItens) {
