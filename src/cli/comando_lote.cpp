@@ -10,11 +10,13 @@
 #include <memory>
 #include <variant>
 
+#include "bancos/bancos_locais.h"
 #include "cli/argumentos.h"
 #include "cli/busca_cli.h"
 #include "cli/comandos.h"
 #include "cli/console.h"
 #include "cli/opcoes_ponto.h"
+#include "configuration/acessorios.h"
 #include "documents/planilha_xlsx.h"
 #include "engine/ar.h"
 #include "engine/busca.h"
@@ -22,10 +24,14 @@
 #include "engine/catalogo.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
+#include "registros/erros.h"
+#include "selection/aceitacao.h"
+#include "selection/arquivo_selecao.h"
 #include "selection/gravacao_segura.h"
 #include "selection/importacao_pontos.h"
 #include "selection/pastas.h"
 #include "selection/planilhas_selecao.h"
+#include "selection/programa.h"
 
 namespace selecao::cli {
 
@@ -38,6 +44,7 @@ constexpr const char* kSemCandidato = "nenhum modelo atende";
 struct OpcoesLote {
   std::string Pontos;
   std::string Saida;
+  std::string Selecao;  // --selecao: the new selection file, empty without it
   int Melhores = kMelhoresPadrao;
   PontoOperacao Complementos;
 };
@@ -61,6 +68,7 @@ std::optional<OpcoesLote> LerOpcoes(const QCommandLineParser& p) {
     return falhar(QStringLiteral("os pontos vêm do arquivo: --vazao e --pressao não valem"));
   o.Pontos = CaminhoDoArgumento(p.positionalArguments().front());
   o.Saida = CaminhoDoArgumento(p.value("saida"));
+  o.Selecao = CaminhoDoArgumento(p.value("selecao"));
   if (o.Saida.empty()) return falhar(QStringLiteral("informe -o RESULTADO.xlsx ou .csv"));
   if (p.isSet("melhores")) {
     bool ok = false;
@@ -92,6 +100,7 @@ TItem ItemDoPonto(const PontoImportado& p, bool modoAltitude, Interacao& ui) {
   std::memset(static_cast<void*>(&it), 0, sizeof it);
   it.Estado = kItemValidado;
   it.Ref = p.Ref;
+  it.Descricao = p.Descricao;
   it.Quantidade = v.Quantidade;
   it.Vazao = v.Vazao;
   it.PressaoEstatica = v.Pressao;
@@ -188,6 +197,87 @@ TabelaPlanilha FolhaPonto(const ResultadoPonto& r) {
   return t;
 }
 
+// The first belt-driven arrangement the model offers (1, 2 or 5), as selecionar
+// without --arranjo; none when it offers only the motor shaft.
+std::optional<RespostaArranjo> ArranjoCorreia(const PedidoArranjo& pedido, int freqIdx) {
+  for (int k : {1, 2, 5})
+    if (pedido.Disponivel[static_cast<std::size_t>(k - 1)])
+      return RespostaArranjo{k, false, freqIdx, -1};
+  return std::nullopt;
+}
+
+int NumeroModelo(const TCatalogo& cat, const std::string& nome) {
+  for (int i = 1; i <= kNumRegistrosModelos; ++i)
+    if (ModeloOferecido(cat, i) && cat.Modelos[i - 1].Nome.Texto() == nome) return i;
+  return 0;
+}
+
+// The slot of `melhor` in its model's search done again for the item; 0 when gone.
+int SlotDoCandidato(ContextoSelecao& x, const TItem& item, const TItem& melhor) {
+  const std::string nome(melhor.Modelo.Texto());
+  const int numero = NumeroModelo(x.Catalogo, nome);
+  if (numero == 0 || !BuscarModelo(x, item, numero, nome)) return 0;
+  for (int c = 1; c <= x.C().Alcance(); ++c) {
+    if (!x.C().Valido(c)) continue;
+    const TItem& cand = x.C().Ler(c);
+    if (cand.IndiceDiametro == melhor.IndiceDiametro && cand.AnguloPas == melhor.AnguloPas &&
+        cand.Ponto1.Rotacao == melhor.Ponto1.Rotacao)
+      return c;
+  }
+  return 0;
+}
+
+// --selecao: a new selection of one item per duty read, each holding its best
+// candidate accepted as selecionar --arquivo accepts one (arrangement, accessories,
+// motor); a duty without a candidate stays an item to select in the window.
+int GravarSelecaoLote(const QCommandLineParser& parser, const OpcoesLote& o,
+                      const std::vector<ResultadoPonto>& resultados, bool modoAltitude,
+                      int distancia) {
+  InteracaoSelecionar ui(o.Complementos.Direto);
+  auto p = std::make_unique<Programa>(PastaPrograma(parser), ui);
+  if (!IniciarConfiguracao(*p)) return 1;
+  CarregarCatalogo(p->Catalogo, p->Pastas.Dados());
+  TSelecao& s = p->Selecao;
+  NovaSelecao(s, p->Configuracao, Agora());
+  s.ModoAltitude = modoAltitude;
+  s.Cabecalho.ModoPressao = modoAltitude ? 0 : 1;
+  s.DefinirNumItens(static_cast<int>(resultados.size()));
+  for (std::size_t i = 0; i < resultados.size(); ++i)
+    s.Item(static_cast<int>(i) + 1) = resultados[i].Item;
+
+  FonteCatalogoArquivos fonte;
+  auto sel = std::make_unique<Selecionador>();
+  sel->Busca.DistanciaAtualIdx = distancia;
+  ContextoSelecao x{p->Catalogo, ui, fonte, *sel, modoAltitude};
+  const auto perguntar = [&](const PedidoArranjo& pedido) {
+    return ArranjoCorreia(pedido, o.Complementos.FreqIdx);
+  };
+  const auto acessorios = [&](TItem& item) {
+    try {
+      AcessoriosIniciais(AbrirBancoLocal(BancoLocal::Acessorios, *p), p->Catalogo, item);
+    } catch (const ErroPrograma& e) {
+      Erro(QString::fromStdString(e.what()));  // accepted; accessories added later
+    }
+  };
+  int aceitos = 0;
+  for (std::size_t i = 0; i < resultados.size(); ++i) {
+    const ResultadoPonto& r = resultados[i];
+    const int item = static_cast<int>(i) + 1;
+    const int c = r.Melhores.empty() ? 0 : SlotDoCandidato(x, r.Item, r.Melhores.front());
+    if (c != 0 && SelecionarCandidato(x, c, s, item, perguntar, acessorios))
+      ++aceitos;
+    else
+      Erro(QStringLiteral("linha %1: item %2 sem ventilador").arg(r.Ponto.Linha).arg(item));
+  }
+  s.ArquivoAtual = o.Selecao;
+  GravarSelecao(s, DestinoGravacao::ArquivoAtual, p->TextoCondicoes);
+  Saida(QStringLiteral("%1: %2 itens, %3 com ventilador\n")
+            .arg(QString::fromStdString(o.Selecao))
+            .arg(s.NumItens())
+            .arg(aceitos));
+  return 0;
+}
+
 }  // namespace
 
 int ComandoLote(const QStringList& argumentos) {
@@ -202,6 +292,9 @@ int ComandoLote(const QStringList& argumentos) {
   parser.addOptions({
       {{"o", "saida"}, "Planilha de resultado (.xlsx ou .csv).", "ARQUIVO"},
       {"melhores", "Candidatos por ponto (padrão 3).", "N"},
+      {"selecao",
+       "Grava também um arquivo de seleção (.slpj) com o melhor candidato de cada ponto.",
+       "ARQUIVO"},
   });
   parser.addPositionalArgument("pontos", "Arquivo CSV dos pontos.");
   if (!Analisar(parser, argumentos)) return 2;
@@ -252,6 +345,9 @@ int ComandoLote(const QStringList& argumentos) {
     GravarXlsx(o->Saida, tabelas);
   else
     GravarCsv(o->Saida, tabelas);
+  if (!o->Selecao.empty())
+    if (const int status = GravarSelecaoLote(parser, *o, resultados, modoAltitude, distancia))
+      return status;
   return pontos.Recusadas.empty() ? 0 : 1;
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
@@ -160,6 +163,37 @@ TEST(LoteCli, CsvELinhasRecusadas) {
       << texto;
   EXPECT_NE(texto.find("\r\n\r\nA\r\nLinha 2: A, 9000 m³/h"), std::string::npos) << texto;
   EXPECT_NE(texto.find("Posição;Modelo;Classe;Vazão (m³/h)"), std::string::npos);
+}
+
+// --selecao: a selection file of one item per duty, each with the best candidate of
+// the summary accepted, read back by the program's own reader (dump).
+TEST(LoteCli, SelecaoComOMelhorDeCadaPonto) {
+  PastaTemporaria pasta;
+  const std::vector<Duty> todos = Duties();
+  const std::vector<Duty> duties(todos.begin(), todos.begin() + 4);
+  const std::string csv = Csv(duties);
+  selecao::teste::GravarBytes(pasta / "p.csv", std::vector<unsigned char>(csv.begin(), csv.end()));
+  const QString selecao = QString::fromStdString(pasta / "lote.slpj");
+  const auto e = ExecutarCli({"lote", "--pasta", SELECAO_PASTA_PROGRAMA,
+                              QString::fromStdString(pasta / "p.csv"), "-o",
+                              QString::fromStdString(pasta / "r.xlsx"), "--selecao", selecao});
+  ASSERT_EQ(e.Codigo, 0) << e;
+  const auto resumo = LerFolhaXlsx(pasta / "r.xlsx", 1);
+  const auto dump = ExecutarCli({"dump", "--pasta", SELECAO_PASTA_PROGRAMA, selecao});
+  ASSERT_EQ(dump.Codigo, 0) << dump;
+  const QJsonArray itens = QJsonDocument::fromJson(dump.Saida).object().value("itens").toArray();
+  ASSERT_EQ(itens.size(), static_cast<qsizetype>(duties.size()));
+  for (qsizetype i = 0; i < itens.size(); ++i) {
+    const QJsonObject item = itens[i].toObject();
+    const std::string r = std::to_string(i + 4);
+    EXPECT_EQ(item.value("Ref").toString().toStdString(), "P" + std::to_string(i + 1));
+    EXPECT_EQ(item.value("Estado").toInt(), 5);
+    EXPECT_EQ(item.value("Vazao").toDouble(), duties[static_cast<std::size_t>(i)].Vazao);
+    const std::string designacao =
+        item.value("Modelo").toString().toStdString() + " " +
+        QString::number(item.value("Ponto1").toObject().value("Diametro").toDouble()).toStdString();
+    EXPECT_EQ(Texto(resumo, "I" + r), designacao);
+  }
 }
 
 TEST(LoteCli, EntradaInvalida) {
