@@ -689,8 +689,8 @@ void TfrSelecao::btExportarClick() {
   const int linha = linhaBusca_;
   if (linha >= 1 && linha < p_.Selecao.Alocados()) {
     bool longa = false;
-    t.Cabecalho.push_back("Item " + std::to_string(linha) + ": " +
-                          TextoReferencia(p_.Selecao.Item(linha), longa));
+    const std::string ref = TextoReferencia(p_.Selecao.Item(linha), longa);
+    t.Cabecalho.push_back("Item " + std::to_string(linha) + (ref.empty() ? "" : ": " + ref));
   }
   ExportarPlanilha(this, p_.Ui, {t}, "candidatos.xlsx");
 }

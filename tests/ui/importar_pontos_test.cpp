@@ -1,6 +1,7 @@
 // "Importar pontos" and "Exportar" in the data stage: a CSV file of duty points
 // shown, its bad rows refused, the good ones added to the item grid, which then
-// validates; the grid written as a workbook and read back.
+// validates; the grid written as a workbook and read back. "Exportar" of the
+// selection stage: the candidates shown, as numbers.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include "support/leitura_xlsx.h"
 #include "ui/tf_importar_pontos.h"
 #include "ui/tfr_dados.h"
+#include "ui/tfr_selecao.h"
 
 using namespace selecao;
 using selecao::teste::Capturar;
@@ -41,6 +43,7 @@ class ImportarPontosTeste : public QObject {
   void pontosAcrescentadosEValidados();
   void cancelarNaoAcrescenta();
   void exportarItens();
+  void exportarCandidatos();
 };
 
 void ImportarPontosTeste::pontosAcrescentadosEValidados() {
@@ -113,6 +116,36 @@ void ImportarPontosTeste::exportarItens() {
   QCOMPARE(folha.at("E7").Valor, 10000.0);
   QCOMPARE(folha.at("F8").Valor, 80.0);
   QCOMPARE(folha.at("I8").Valor, 1.1);
+}
+
+void ImportarPontosTeste::exportarCandidatos() {
+  JanelaTeste t;
+  QVERIFY(t.Iniciar());
+  t.NovaComPontos({{"10000", "50", "1.205"}});
+  QTest::mouseClick(t.janela->btBCSelecao, Qt::LeftButton);
+  ui::TfrSelecao* f = t.Selecao();
+  QTest::mouseClick(teste::BotaoModelo(f, "RLS"), Qt::LeftButton);
+  std::vector<const TItem*> validos;
+  for (int c = 1; c < f->sgSel->columnCount(); ++c)
+    if (f->Engine().C().Valido(c)) validos.push_back(&f->Engine().C().Ler(c));
+  QVERIFY(validos.size() >= 2);
+  const std::string arquivo = t.pasta.filePath("candidatos.xlsx").toStdString();
+  QuandoAbrir<QFileDialog>([&](QFileDialog* d) {
+    d->selectFile(QString::fromStdString(arquivo));
+    static_cast<QDialog*>(d)->accept();
+  });
+  QTest::mouseClick(f->btExportar, Qt::LeftButton);
+  const auto folha = teste::LerFolhaXlsx(arquivo, 1);
+  // Proposal, customer, job, contact and the item; an empty row; the titles on row 7.
+  QCOMPARE(folha.at("A5").Texto, std::string("Item 1"));
+  QCOMPARE(folha.at("G7").Texto, std::string("Rotação (rpm)"));
+  for (std::size_t i = 0; i < validos.size(); ++i) {
+    const std::string linha = std::to_string(8 + i);
+    QVERIFY(folha.at("G" + linha).Numero);
+    QCOMPARE(folha.at("G" + linha).Valor, validos[i]->Ponto1.Rotacao);
+    QCOMPARE(folha.at("H" + linha).Valor, validos[i]->Ponto1.Rendimento);
+  }
+  QVERIFY(!folha.count("A" + std::to_string(8 + validos.size())));
 }
 
 QTEST_MAIN(ImportarPontosTeste)
