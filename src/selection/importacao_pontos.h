@@ -1,11 +1,11 @@
 #pragma once
-// Duty points read from a spreadsheet's CSV into the item grid ("Importar pontos"):
-// a title row naming the grid's columns (lines above it are passed over) (Ref, Qt, Vazão, Pressão, Temperatura,
+// Duty points read from a spreadsheet's CSV into the item grid ("Importar pontos").
+// A title row names the grid's columns: Ref, Qt, Vazão, Pressão, Temperatura,
 // Altitude or Pressão barométrica, Densidade; a unit in parentheses is allowed, so
-// the grid's own export reads back), then one point per row. The separator (";",
-// tab or ","), the decimal mark and the encoding (UTF-8 or Windows-1252) are found
-// from the file itself. Each row goes through the grid's checks: a refused row is
-// told with its number and the grid's reason.
+// the grid's own export reads back, and lines above the titles are passed over. Then
+// one point per row. The separator (";", tab or ","), the decimal mark and the
+// encoding (UTF-8 or Windows-1252) are found from the file itself. Each row goes
+// through the grid's checks: a refused row is told with its number and the reason.
 
 #include <string>
 #include <string_view>
