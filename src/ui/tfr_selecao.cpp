@@ -29,10 +29,12 @@
 #include "ui/exportacao_planilha.h"
 #include "ui/interacao_qt.h"
 #include "ui/tf_arranjos.h"
+#include "ui/tf_comparar.h"
 #include "ui/tf_open_file.h"
 #include "ui/tf_principal.h"
 #include "ui/tf_sel_motor.h"
 #include "ui/tfr_dados.h"
+#include "ui/tfr_grafico.h"
 #include "ui/tfrm_tool_tip.h"
 
 namespace selecao::ui {
@@ -183,6 +185,7 @@ void TfrSelecao::CriarControles() {
   comandos->addWidget(cbFreq);
   botao(btMotor, "btMotor", "Mot.Esp.", "Motor especial");
   botao(btExportar, "btExportar", "Exportar", "Exporta os candidatos para uma planilha");
+  botao(btComparar, "btComparar", "Comparar", "Compara até três candidatos");
   comandos->addStretch(1);
   ls->addLayout(comandos);
 
@@ -227,6 +230,7 @@ void TfrSelecao::CriarControles() {
   connect(btVoltar, &QPushButton::clicked, this, &TfrSelecao::btVoltarClick);
   connect(btMotor, &QPushButton::clicked, this, &TfrSelecao::btMotorClick);
   connect(btExportar, &QPushButton::clicked, this, &TfrSelecao::btExportarClick);
+  connect(btComparar, &QPushButton::clicked, this, &TfrSelecao::btCompararClick);
   connect(cbFreq, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbFreqChange);
   connect(cbLWA, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbLWAChange);
   connect(sgSel, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
@@ -693,6 +697,26 @@ void TfrSelecao::btExportarClick() {
     t.Cabecalho.push_back("Item " + std::to_string(linha) + (ref.empty() ? "" : ": " + ref));
   }
   ExportarPlanilha(this, p_.Ui, {t}, "candidatos.xlsx");
+}
+
+void TfrSelecao::btCompararClick() {
+  std::vector<TfComparar::Candidato> candidatos;
+  for (int c = 1; c < sgSel->columnCount(); ++c)
+    if (Engine().C().Valido(c)) candidatos.push_back({c, &Engine().C().Ler(c)});
+  if (candidatos.empty()) return;
+  // Each candidate's crossings come from its own chart tables.
+  const auto sistema = [this](int c) {
+    try {
+      PrepararGraficoCandidato(Engine(), p_.Grafico, c);
+      return ValoresCurvaSistema(Engine().C().Ler(c), p_.Grafico.Tabelas);
+    } catch (const ErroPrograma&) {
+      return std::vector<LinhaValorGrafico>{};  // no tables: no crossings
+    }
+  };
+  TfComparar d(std::move(candidatos), ColunaAtual(), sistema, p_.Selecao.ModoAltitude, this);
+  d.exec();
+  // The tables of the charted candidate again.
+  if (graficoMostrado_) DesenharGraficoCandidato(colunaGrafico_);
 }
 
 void TfrSelecao::btMotorClick() {

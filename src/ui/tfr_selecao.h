@@ -85,6 +85,7 @@ class TfrSelecao : public QWidget {
   QComboBox* cbFreq;
   QPushButton* btMotor;
   QPushButton* btExportar;
+  QPushButton* btComparar;
   QLabel* Label1;  // the footnote under the chart: where the sound pressure is taken
   QWidget* pnGrp;
   QLabel* imGrp;
@@ -119,6 +120,8 @@ class TfrSelecao : public QWidget {
   void LinhaDadosMudou(int linha);
   // The candidates shown, under the selection's heading and the item's reference.
   void btExportarClick();
+  // The candidates of the grid side by side, the current one ticked.
+  void btCompararClick();
 
   Programa& p_;
   TfrDados* dados_;
