@@ -6,7 +6,7 @@ set -euo pipefail
 PACOTES=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-ibase qt6-qpa-plugins
-  libhpdf-dev
+  libhpdf-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev
   fonts-dejavu-core fonts-noto-core fonts-liberation

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "cli/argumentos.h"
+#include "cli/busca_cli.h"
 #include "cli/comandos.h"
 #include "cli/console.h"
 #include "cli/json_registros.h"
@@ -59,21 +60,6 @@ struct OpcoesSelecionar {
   bool PressaoDada = false;    // --altitude or --barometrica given
   int Arranjo = 0;             // --arranjo, 0 = the first belt-driven one offered
   bool DistanciaDada = false;  // --distancia given (else the file's distance)
-};
-
-// The arrangement question of the axial families is answered by --acoplamento.
-class InteracaoSelecionar : public InteracaoConsole {
- public:
-  explicit InteracaoSelecionar(bool direto) : direto_(direto) {}
-  int Escolha(const std::string& titulo, const std::string& texto,
-              const std::vector<std::string>& botoes) override {
-    if (titulo == kTituloArranjo && botoes.size() == 2) return direto_ ? 0 : 1;
-    return InteracaoConsole::Escolha(titulo, texto, botoes);
-  }
-  void Status(const std::string& texto) override { cli::Erro(QString::fromStdString(texto)); }
-
- private:
-  bool direto_;
 };
 
 std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
@@ -144,17 +130,6 @@ std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
     }
   }
   return o;
-}
-
-// The observer distance of the preferences, as the window uses it: selecao.cnf's,
-// or the first-run default when there is no such file.
-int DistanciaConfigurada(const QCommandLineParser& parser) {
-  const TPastas pastas = PastasDoPrograma(parser);
-  TConfiguracao cfg = ConfiguracaoPadrao(pastas.Usuario, "");
-  LinhasCabecalho linhas;
-  LerConfiguracao(pastas.ArquivoConfiguracao(), cfg, LerImplantacao(pastas.ArquivoImplantacao()),
-                  linhas);
-  return IndiceDistanciaGravada(cfg.DistanciaIdx);
 }
 
 int NumeroModelo(const TCatalogo& cat, const std::string& nome) {

@@ -28,6 +28,7 @@ const Comando kComandos[] = {
     {"proposta", "grava a proposta (PDF) de uma seleção", ComandoProposta},
     {"catalogo-pdf", "grava a folha de catálogo (PDF) de um modelo e tamanho", ComandoCatalogoPdf},
     {"selecionar", "seleciona ventiladores para um ponto de trabalho", ComandoSelecionar},
+    {"lote", "seleciona ventiladores para os pontos de um arquivo CSV (planilha)", ComandoLote},
 };
 
 // The program's expected errors (a file that cannot be read or written, a damaged

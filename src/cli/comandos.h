@@ -28,5 +28,6 @@ int ComandoFolhaDados(const QStringList& argumentos);
 int ComandoProposta(const QStringList& argumentos);
 int ComandoCatalogoPdf(const QStringList& argumentos);
 int ComandoSelecionar(const QStringList& argumentos);
+int ComandoLote(const QStringList& argumentos);
 
 }  // namespace selecao::cli

@@ -1,15 +1,15 @@
 #include "cli/descricao_selecao.h"
 
 #include <QJsonDocument>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "cli/falha_ponto.h"
 #include "cli/json_registros.h"
-#include "cli/opcoes_ponto.h"
 #include "engine/ar.h"
+#include "selection/planilha.h"
 
 namespace selecao::cli {
 
@@ -104,34 +104,16 @@ QString FormaDaDescricao(const QJsonObject& descricao) {
   return {};
 }
 
-// Spreadsheets save CSV as UTF-8 (often with a byte-order mark) or in the
-// Windows code page of Western Europe; anything else is refused rather than
-// turned into replacement characters.
+// Anything but UTF-8 or Windows-1252 is refused rather than turned into
+// replacement characters.
 QString TextoDoCsv(const QByteArray& bytes, QString& texto) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  texto = utf8.decode(bytes);
-  if (!utf8.hasError()) {
-    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-    return {};
-  }
-  // Windows-1252: Latin-1 except 0x80-0x9F, of which five bytes are unassigned.
-  static constexpr char16_t k80a9F[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  texto.clear();
-  texto.reserve(bytes.size());
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    const char16_t c = b >= 0x80 && b <= 0x9F ? k80a9F[b - 0x80] : char16_t{b};
-    if (c == 0)
-      return QStringLiteral(
-                 "o CSV não está em UTF-8 nem em Windows-1252 (byte 0x%1 na posição %2); "
-                 "salve-o como \"CSV UTF-8\".")
-          .arg(b, 2, 16, QChar('0'))
-          .arg(i);
-    texto.append(QChar(c));
-  }
+  std::size_t posicao = 0;
+  const auto lido = DecodificarCsv(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), posicao);
+  if (!lido)
+    return QString::fromUtf8(
+        MensagemCodificacaoCsv(bytes[static_cast<qsizetype>(posicao)], posicao));
+  texto = QString::fromStdString(lido->Texto);
   return {};
 }
 

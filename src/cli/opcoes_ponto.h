@@ -5,8 +5,8 @@
 #include <QCommandLineParser>
 #include <optional>
 
+#include "cli/falha_ponto.h"
 #include "registros/item.h"
-#include "selection/ponto_trabalho.h"
 
 namespace selecao::cli {
 
@@ -23,9 +23,6 @@ struct PontoOperacao {
 // Declares --vazao --pressao --temperatura --altitude --barometrica --densidade
 // --acoplamento --frequencia --distancia.
 void AdicionarOpcoesPonto(QCommandLineParser& parser);
-
-// The failing field of a duty point in the CLI's words ("a vazão deve ser …").
-QString TextoFalhaPonto(FalhaPonto f);
 
 // True when the command line gives a duty (--vazao or --pressao).
 bool PontoInformado(const QCommandLineParser& parser);

@@ -54,7 +54,8 @@ QImage GraficoDesempenho::Renderizar() {
                    vazaoMax_,
                    pressaoMin_,
                    pressaoMax_,
-                   Titulo};
+                   Titulo,
+                   CurvaSistema};
   DesenhoCurvas(e, imagem, resumo_).Desenhar();
   return imagem;
 }
@@ -111,6 +112,7 @@ void DesenhoCurvas::Desenhar() {
     Legendas();
     EscalasSecundarias();  // last: they replace the horizontal scale
   } else {
+    if (e_.CurvaSistema) CurvaSistema();
     Marcadores();
   }
   p_.end();

@@ -24,6 +24,7 @@ struct ResumoGrafico {
   int LarguraMoldura = 0;           // frame width
   bool MarcaDagua = false;          // the maker's name behind the plot
   bool CurvaOperacao = false;       // operating curve drawn
+  bool CurvaSistema = false;        // system curve drawn, named in the legend
   std::vector<QPoint> Marcadores;   // centres of the point markers
   std::vector<QRect> RotulosRuido;  // boxes of the iso-noise lines' dB labels
 };
@@ -47,6 +48,8 @@ class GraficoDesempenho {
   std::string Titulo;     // compact title box
   int NumeroGrafico = 0;  // file number when saving
   std::string PastaTemp;  // with separator
+  // The system's resistance curve through the operating point (normal form only).
+  bool CurvaSistema = false;
   const ResumoGrafico& Resumo() const { return resumo_; }
 
   // Ranges of the last PrepararEscalasGrafico.

@@ -25,6 +25,7 @@ struct EntradaDesenho {
   int VazaoMin, VazaoMax;
   double PressaoMin, PressaoMax;
   std::string Titulo;
+  bool CurvaSistema;
 };
 
 class DesenhoCurvas {
@@ -62,6 +63,8 @@ class DesenhoCurvas {
   void CurvasRotacao();
   void EscalaPeriferica();
   void CurvaOperacao();
+  void CurvaSistema();
+  void LegendaCurvaSistema();
   void LinhasIso();
   void LinhaIso(const double vazao[], const double pressao[], const QColor& cor, int minimo,
                 bool potencia, double nivel);

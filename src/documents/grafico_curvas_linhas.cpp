@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "documents/grafico_curvas_desenho.h"
+#include "engine/curva_sistema.h"
 #include "engine/textos.h"
 
 namespace selecao {
@@ -20,6 +21,7 @@ constexpr const char* kTituloRotacoes = "N rpm";
 constexpr const char* kTituloPeriferica = "vp m/s";
 constexpr const char* kLegendaPotencia = "Potência absorvida (CV) ⮕";
 constexpr const char* kLegendaRuido = "Potência sonora (dBA) ⮕";
+constexpr const char* kLegendaSistema = "Curva do sistema";
 
 int DecimosDeGrau(const QPointF& a, const QPointF& b) {
   const double graus = std::atan2(a.y() - b.y(), b.x() - a.x()) * 180 / 3.14159265358979323846;
@@ -115,6 +117,37 @@ void DesenhoCurvas::CurvaOperacao() {
   p_.setBrush(Qt::NoBrush);
   p_.drawPolyline(curva);
   resumo_.CurvaOperacao = true;
+}
+
+// P = Pop·(Q/Qop)² is a straight line of slope 2 on the logarithmic axes: drawn
+// across the whole flow range and clipped to the plot.
+void DesenhoCurvas::CurvaSistema() {
+  if (!DentroDasFaixas(e_.Operacao)) return;
+  const PontoSistema operacao{e_.Operacao[0], e_.Operacao[1], 0};
+  const auto ponto = [&](double vazao) {
+    return QPointF(X(vazao), Y(PressaoSistema(vazao, operacao)));
+  };
+  p_.save();
+  p_.setClipRect(QRectF(L_, T_, R_ - L_, B_ - T_));
+  p_.setPen(QPen(cores_.CurvaSistema, tam_.LarguraOperacao, Qt::DashLine, Qt::FlatCap));
+  p_.drawLine(ponto(e_.VazaoMin / 10.0), ponto(e_.VazaoMax * 10.0));
+  p_.restore();
+  LegendaCurvaSistema();
+  resumo_.CurvaSistema = true;
+}
+
+// A short sample of the line and its name in the plot's top left corner, where the
+// curves (falling to the right) leave room.
+void DesenhoCurvas::LegendaCurvaSistema() {
+  const QString nome = QString::fromUtf8(kLegendaSistema);
+  const double x = L_ + LC_;
+  const double y = T_ + AC_;
+  const double amostra = 3 * LC_;
+  const QRectF caixa(x - LC_ / 2, y - AC_ / 2, amostra + LC_ + texto_.Largura(nome) + LC_, 2 * AC_);
+  p_.fillRect(caixa, cores_.Halo);
+  Linha(x, y + AC_ / 2, x + amostra, y + AC_ / 2, cores_.CurvaSistema, tam_.LarguraOperacao,
+        Qt::DashLine);
+  texto_.Escrever(x + amostra + LC_, y, nome, cores_.CurvaSistema);
 }
 
 void DesenhoCurvas::LinhasIso() {

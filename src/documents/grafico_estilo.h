@@ -18,6 +18,7 @@ struct CoresGrafico {
   QColor TituloEscala{0x00, 0x00, 0x80};
   QColor LinhaRuido{0x00, 0x00, 0xFF};
   QColor LinhaPotencia{0xFF, 0x00, 0x00};
+  QColor CurvaSistema{0x00, 0x90, 0x90};
   // Axial chart.
   QColor Fundo{Qt::white};
   QColor Moldura{Qt::black};

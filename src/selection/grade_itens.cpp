@@ -16,8 +16,6 @@ namespace selecao {
 
 namespace {
 
-constexpr int kLimiteRef = 20;
-
 double NumeroOu(std::string_view texto, double padrao) {
   const auto v = LerNumero(texto);
   return v ? *v : padrao;
@@ -29,6 +27,44 @@ std::string TextoMotor(const TPonto& p) {
 }
 
 }  // namespace
+
+RecusaPonto RecusaDoCampo(FalhaPonto f) {
+  switch (f) {
+    case FalhaPonto::Quantidade:
+      return {kColQt, kMensagemQuantidade};
+    case FalhaPonto::Vazao:
+      return {kColVazao, kMensagemVazao};
+    case FalhaPonto::Pressao:
+      return {kColPressao, kMensagemPressao};
+    case FalhaPonto::Temperatura:
+      return {kColTemperatura, kMensagemTemperatura};
+    case FalhaPonto::Barometrica:
+      return {kColAltitude, kMensagemBarometrica};
+    case FalhaPonto::Densidade:
+    case FalhaPonto::Nenhuma:
+      break;
+  }
+  return {kColAltitude, kMensagemDensidade};
+}
+
+std::variant<PontoValido, RecusaPonto> ValidarPonto(const CelulasPonto& c, bool modoAltitude,
+                                                    bool densidadeAuto, Interacao& ui) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string textoTemp = Aparar(c.Temperatura);
+  TItem ponto{};
+  ponto.Quantidade = LerInteiro(c.Quantidade).value_or(0);
+  ponto.Vazao = LerInteiro(c.Vazao).value_or(0);
+  ponto.PressaoEstatica = LerNumero(c.Pressao).value_or(nan);
+  ponto.Temperatura = textoTemp == "-999" ? nan : LerNumero(textoTemp).value_or(nan);
+  ponto.AltitudePressao = LerInteiro(c.AltitudePressao).value_or(0);
+  ponto.DensidadeAuto = densidadeAuto;
+  ponto.Densidade = LerNumero(c.Densidade).value_or(nan);
+  if (const FalhaPonto f = ValidarPonto(ponto, modoAltitude, ui); f != FalhaPonto::Nenhuma)
+    return RecusaDoCampo(f);
+  return PontoValido{ponto.Quantidade,      static_cast<std::int32_t>(ponto.Vazao),
+                     ponto.PressaoEstatica, ponto.Temperatura,
+                     ponto.AltitudePressao, ponto.Densidade};
+}
 
 const std::array<DefinicaoColuna, kNumColunasGrade>& ColunasGrade() {
   using A = AlinhamentoColuna;
@@ -310,29 +346,40 @@ void GradeItens::AlternarModo(bool modoAltitude) {
   }
 }
 
+void GradeItens::AcrescentarPonto(const std::string& ref, const std::string& descricao,
+                                  const CelulasPonto& ponto, bool densidadeDada) {
+  // The empty row a new grid starts with takes the first point.
+  int r = c_.Linhas() - 1;
+  const bool vazia = r >= 1 && Aparar(c_.Celula(r, kColRef)).empty() &&
+                     Aparar(c_.Celula(r, kColVazao)).empty() &&
+                     Aparar(c_.Celula(r, kColPressao)).empty();
+  if (!vazia) {
+    r = c_.Linhas();
+    c_.InserirLinha(r);
+    InicializarLinha(r);
+  }
+  const std::pair<int, const std::string*> celulas[] = {
+      {kColRef, &ref},
+      {kColQt, &ponto.Quantidade},
+      {kColDescricao, &descricao},
+      {kColVazao, &ponto.Vazao},
+      {kColPressao, &ponto.Pressao},
+      {kColTemperatura, &ponto.Temperatura},
+      {kColAltitude, &ponto.AltitudePressao},
+  };
+  for (const auto& [coluna, texto] : celulas) EditarCelula(r, coluna, *texto, c_.Celula(r, coluna));
+  if (densidadeDada) EditarCelula(r, kColDensidade, ponto.Densidade, c_.Celula(r, kColDensidade));
+}
+
+CelulasPonto GradeItens::CelulasDaLinha(int r) const {
+  return {c_.Celula(r, kColQt),          c_.Celula(r, kColVazao),    c_.Celula(r, kColPressao),
+          c_.Celula(r, kColTemperatura), c_.Celula(r, kColAltitude), c_.Celula(r, kColDensidade)};
+}
+
 bool GradeItens::Falha(int r, int c, const char* mensagem) {
   ui_.Erro(mensagem);
   c_.PosicionarCursor(r, c);
   return false;
-}
-
-bool GradeItens::FalhaValidacao(int r, FalhaPonto f) {
-  switch (f) {
-    case FalhaPonto::Quantidade:
-      return Falha(r, kColQt, kMensagemQuantidade);
-    case FalhaPonto::Vazao:
-      return Falha(r, kColVazao, kMensagemVazao);
-    case FalhaPonto::Pressao:
-      return Falha(r, kColPressao, kMensagemPressao);
-    case FalhaPonto::Temperatura:
-      return Falha(r, kColTemperatura, kMensagemTemperatura);
-    case FalhaPonto::Barometrica:
-      return Falha(r, kColAltitude, kMensagemBarometrica);
-    case FalhaPonto::Densidade:
-    case FalhaPonto::Nenhuma:
-      break;
-  }
-  return Falha(r, kColAltitude, kMensagemDensidade);
 }
 
 bool GradeItens::ValidarGrade(bool exigirItens) {
@@ -351,28 +398,20 @@ bool GradeItens::ValidarGrade(bool exigirItens) {
       c_.RemoverLinha(r);
       continue;
     }
-    // What does not read as a number fails the check of its field, in field order.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::string textoTemp = Aparar(c_.Celula(r, kColTemperatura));
-    TItem ponto = item;
-    ponto.Quantidade = LerInteiro(c_.Celula(r, kColQt)).value_or(0);
-    ponto.Vazao = LerInteiro(c_.Celula(r, kColVazao)).value_or(0);
-    ponto.PressaoEstatica = LerNumero(c_.Celula(r, kColPressao)).value_or(nan);
-    ponto.Temperatura = textoTemp == "-999" ? nan : LerNumero(textoTemp).value_or(nan);
-    ponto.AltitudePressao = LerInteiro(c_.Celula(r, kColAltitude)).value_or(0);
-    if (!item.DensidadeAuto) ponto.Densidade = LerNumero(c_.Celula(r, kColDensidade)).value_or(nan);
-    if (const FalhaPonto f = ValidarPonto(ponto, s_.ModoAltitude, ui_); f != FalhaPonto::Nenhuma)
-      return FalhaValidacao(r, f);
-    if (item.DensidadeAuto) c_.DefinirCelula(r, kColDensidade, Fixo(ponto.Densidade, 3));
+    const auto validado = ValidarPonto(CelulasDaLinha(r), s_.ModoAltitude, item.DensidadeAuto, ui_);
+    if (const auto* recusa = std::get_if<RecusaPonto>(&validado))
+      return Falha(r, recusa->Coluna, recusa->Mensagem);
+    const PontoValido& p = std::get<PontoValido>(validado);
+    if (item.DensidadeAuto) c_.DefinirCelula(r, kColDensidade, Fixo(p.Densidade, 3));
+    item.Densidade = p.Densidade;
     item.Estado = kItemValidado;
     item.Ref = Aparar(c_.Celula(r, kColRef));
-    item.Quantidade = ponto.Quantidade;
+    item.Quantidade = p.Quantidade;
     item.Descricao = Aparar(c_.Celula(r, kColDescricao));
-    item.Vazao = ponto.Vazao;
-    item.PressaoEstatica = ponto.PressaoEstatica;
-    item.Temperatura = ponto.Temperatura;
-    item.AltitudePressao = ponto.AltitudePressao;
-    item.Densidade = ponto.Densidade;
+    item.Vazao = p.Vazao;
+    item.PressaoEstatica = p.Pressao;
+    item.Temperatura = p.Temperatura;
+    item.AltitudePressao = p.AltitudePressao;
     c_.RedesenharLinha(r);
   }
   if (c_.Linhas() == 1 && exigirItens) {

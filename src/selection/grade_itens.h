@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "registros/interacao.h"
 #include "selection/ponto_trabalho.h"
@@ -79,6 +80,33 @@ inline constexpr const char* kPerguntaItemCalculado =
 // A whole number as typed (sign and digits only, within 32 bits).
 std::optional<std::int32_t> LerInteiro(std::string_view texto);
 
+// The duty cells of a row as typed, in the current decimal separator.
+struct CelulasPonto {
+  std::string Quantidade, Vazao, Pressao, Temperatura, AltitudePressao, Densidade;
+};
+// The duty they give.
+struct PontoValido {
+  std::int32_t Quantidade = 1;
+  std::int32_t Vazao = 0;
+  double Pressao = 0, Temperatura = 0;
+  std::int32_t AltitudePressao = 0;
+  double Densidade = 0;
+};
+// The first cell refused, with the grid's message.
+struct RecusaPonto {
+  int Coluna;
+  const char* Mensagem;
+};
+// The grid's cell and message for the failing field of a duty.
+RecusaPonto RecusaDoCampo(FalhaPonto f);
+// The checks of the grid's validation on one row's duty cells: ValidarPonto on what
+// they read, a cell that does not read as a number failing its field's check. An
+// automatic density follows the air; otherwise the density cell's is checked.
+std::variant<PontoValido, RecusaPonto> ValidarPonto(const CelulasPonto& c, bool modoAltitude,
+                                                    bool densidadeAuto, Interacao& ui);
+// The longest reference the grid keeps, bytes.
+inline constexpr std::size_t kLimiteRef = 20;
+
 // The cells of the grid as the rules see them. Row 0 is the title row; rows
 // 1..Linhas()-1 are the items.
 class CelulasGrade {
@@ -138,12 +166,17 @@ class GradeItens {
   // The data stage rewrites flow and pressure of items with a fan as "%.0f".
   void ReescreverDutosSelecionados();
 
+  // A new last row holding `ref`, `descricao` and the duty cells, put through the
+  // same rules as typed cells (the density, when given, as a typed one).
+  void AcrescentarPonto(const std::string& ref, const std::string& descricao,
+                        const CelulasPonto& ponto, bool densidadeDada);
+
   bool PermitirAdicionar = false;
 
  private:
   void EscreverLinhaInteira(int r);
   bool Falha(int r, int c, const char* mensagem);
-  bool FalhaValidacao(int r, FalhaPonto f);
+  CelulasPonto CelulasDaLinha(int r) const;
   double Densidade(std::int32_t altPressao, double temperatura);
 
   TSelecao& s_;

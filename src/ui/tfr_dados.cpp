@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,7 +10,13 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "registros/erros.h"
+#include "selection/gravacao_segura.h"
+#include "selection/importacao_pontos.h"
+#include "selection/planilhas_selecao.h"
+#include "ui/exportacao_planilha.h"
 #include "ui/interacao_qt.h"
+#include "ui/tf_importar_pontos.h"
 
 namespace selecao::ui {
 
@@ -144,6 +151,10 @@ TfrDados::TfrDados(Programa& p, QWidget* parent) : QWidget(parent), p_(p) {
   btRemove->setObjectName("btRemove");
   btFiltros = Botao("Filtros", "Tabela de filtros", this);
   btFiltros->setObjectName("btFiltros");
+  btExportar = Botao("Exportar", "Exporta os itens para uma planilha", this);
+  btExportar->setObjectName("btExportar");
+  btImportarPontos = Botao("Importar pontos", "Acrescenta pontos de um arquivo CSV", this);
+  btImportarPontos->setObjectName("btImportarPontos");
   ComboBox1 = new QComboBox(this);
   ComboBox1->addItems({"0 todos", "6 pás", "9 pás", "12 pás"});
   ComboBox1->setVisible(false);
@@ -167,6 +178,9 @@ TfrDados::TfrDados(Programa& p, QWidget* parent) : QWidget(parent), p_(p) {
   painel->addSpacing(12);
   painel->addWidget(btFiltros);
   painel->addWidget(ComboBox1);
+  painel->addSpacing(12);
+  painel->addWidget(btImportarPontos);
+  painel->addWidget(btExportar);
   painel->addStretch(1);
   painel->addWidget(ckAltitude);
   auto* layout = new QVBoxLayout(this);
@@ -180,6 +194,8 @@ TfrDados::TfrDados(Programa& p, QWidget* parent) : QWidget(parent), p_(p) {
   connect(btFiltros, &QToolButton::clicked, this, [this] {
     if (AoAbrirFiltros) AoAbrirFiltros();
   });
+  connect(btExportar, &QToolButton::clicked, this, &TfrDados::ExportarItens);
+  connect(btImportarPontos, &QToolButton::clicked, this, &TfrDados::ImportarPontos);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfrDados::FiltroPas);
   connect(ckAltitude, &QCheckBox::clicked, this, &TfrDados::ckAltitudeClick);
   connect(sg, &QTableWidget::currentCellChanged, this,
@@ -327,6 +343,46 @@ void TfrDados::ColarAreaTransferencia() {
     }
     ++linha;
   }
+}
+
+void TfrDados::ExportarItens() {
+  // The items hold their duty once the grid is validated, as for the selection stage.
+  if (!ValidarGrade(true)) return;
+  p_.Selecao.DefinirNumItens(Linhas() - 1);
+  ExportarPlanilha(this, p_.Ui, {TabelaItens(p_.Selecao)}, "itens.xlsx");
+}
+
+void TfrDados::ImportarPontos() {
+  if (!grade_->PermitirAdicionar) return;
+  QFileDialog d(this, QString::fromUtf8(kTituloImportarPontos), QString(),
+                QString::fromUtf8(kFiltrosPontos));
+  d.setObjectName("dlgImportarPontos");
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setFileMode(QFileDialog::ExistingFile);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+  ImportarPontosDe(d.selectedFiles().front());
+}
+
+bool TfrDados::ImportarPontosDe(const QString& arquivo) {
+  if (!grade_->PermitirAdicionar) return false;
+  ImportacaoPontos leitura;
+  try {
+    leitura = LerPontosCsv(LerArquivoInteiro(arquivo.toStdString(), kMaximoArquivoLido),
+                           p_.Selecao.ModoAltitude, p_.Ui);
+  } catch (const ErroPrograma& e) {
+    p_.Ui.Erro(e.what());
+    return false;
+  }
+  if (!leitura.Erro.empty()) {
+    p_.Ui.Erro(leitura.Erro);
+    return false;
+  }
+  TfImportarPontos dialogo(leitura, arquivo, this);
+  if (dialogo.exec() != QDialog::Accepted) return false;
+  for (const PontoImportado& ponto : leitura.Pontos)
+    grade_->AcrescentarPonto(ponto.Ref, ponto.Descricao, ponto.Celulas, ponto.DensidadeDada);
+  PosicionarCursor(Linhas() - 1, kColVazao);
+  return !leitura.Pontos.empty();
 }
 
 int TfrDados::LinhaAtual() const { return sg->rowCount() == 0 ? 0 : sg->currentRow() + 1; }

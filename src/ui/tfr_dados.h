@@ -44,6 +44,12 @@ class TfrDados : public QWidget {
   void MostrarModo();
   void ReescreverDutosSelecionados();
   void ColarAreaTransferencia();
+  // The item grid to a spreadsheet, under the selection's heading.
+  void ExportarItens();
+  // "Importar pontos": a CSV file chosen, what was read shown, the good rows added.
+  void ImportarPontos();
+  // The same with the file given; false when nothing was added.
+  bool ImportarPontosDe(const QString& arquivo);
 
   int LinhaAtual() const;  // grid row (1-based), 0 without rows
   int Linhas() const;      // grid rows including the title row
@@ -56,6 +62,8 @@ class TfrDados : public QWidget {
   QToolButton* btAdiciona;
   QToolButton* btRemove;
   QToolButton* btFiltros;
+  QToolButton* btExportar;
+  QToolButton* btImportarPontos;
   QComboBox* ComboBox1;
   QCheckBox* ckAltitude;
   QMenu* pmDadosUsuario;

@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 
 #include "documents/tabela_ponto_operacao.h"
+#include "engine/curva_sistema.h"
 #include "engine/desempenho.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
@@ -51,6 +53,10 @@ constexpr const char* kRotulos[kLinhasValoresGrafico] = {"Modelo",
                                                          "Rendimento",
                                                          "Motor sugerido",
                                                          "Pressão sonora a "};
+constexpr const char* kTituloSistema = "Curva do sistema";
+constexpr const char* kUnidadesSistema = "m³/h / mmCA / CV";
+constexpr const char* kSemCruzamento = "—";
+
 constexpr const char* kTitulosEspectro[kColunasEspectro] = {"63", "125", "250", "500", "1k",
                                                             "2k", "4k",  "8k",  "Lw",  "LwA"};
 
@@ -129,6 +135,21 @@ ValoresGrafico ValoresCandidatoGrafico(const TItem& cand, bool modoAltitude) {
   return v;
 }
 
+std::vector<LinhaValorGrafico> ValoresCurvaSistema(const TItem& cand,
+                                                   const TabelasGrafico& tabelas) {
+  const TPonto& pc = PontoDoGrafico(cand);
+  const PontoSistema operacao{pc.Vazao, pc.PTotOp, pc.PotOp};
+  const CaracteristicaRotacao curva = CaracteristicaOperacao(tabelas);
+  std::vector<LinhaValorGrafico> v{{kTituloSistema, kUnidadesSistema}};
+  for (double fator : kFatoresResistencia) {
+    const auto p = CruzamentoSistema(curva, operacao, fator);
+    v.push_back({"Resistência " + Inteiro(std::lround(fator * 100)) + "%",
+                 p ? Fixo(p->Vazao, 0) + " / " + Fixo(p->Pressao, 1) + " / " + Fixo(p->Potencia, 1)
+                   : kSemCruzamento});
+  }
+  return v;
+}
+
 EspectroGrafico EspectroCandidatoGrafico(const TItem& cand) {
   EspectroGrafico e{};
   for (int i = 0; i < kColunasEspectro; ++i)
@@ -152,6 +173,8 @@ void TfrGrafico::Panel1Paint() {
   PreencherEspectro(cand);
   DesligarLinhasIso();
   DesenharGrafico(c);
+  // After the drawing: it computes the candidate's chart tables.
+  PreencherCurvaSistema(cand);
 }
 
 void TfrGrafico::imClick() {
@@ -182,7 +205,7 @@ void TfrGrafico::CriarControles() {
   lp->setContentsMargins(0, 0, 0, 0);
   lp->setSpacing(4);
 
-  vle = new QTableWidget(kLinhasValoresGrafico, 2, Panel1);
+  vle = new QTableWidget(kLinhasListaGrafico, 2, Panel1);
   vle->setObjectName("vle");
   vle->horizontalHeader()->setVisible(false);
   vle->verticalHeader()->setVisible(false);
@@ -200,7 +223,7 @@ void TfrGrafico::CriarControles() {
   vle->setAlternatingRowColors(true);
   vle->setStyleSheet(
       QStringLiteral("QTableWidget { alternate-background-color: %1; }").arg(kCorCreme.name()));
-  vle->setFixedHeight(kLinhasValoresGrafico * kAlturaLinhaValores + 2 * vle->frameWidth());
+  vle->setFixedHeight(kLinhasListaGrafico * kAlturaLinhaValores + 2 * vle->frameWidth());
   lp->addWidget(vle);
 
   sgNR = new QTableWidget(3, kColunasEspectro, Panel1);
@@ -268,6 +291,18 @@ void TfrGrafico::PreencherValores(const TItem& cand) {
     f.setBold(true);
     Celula(vle, 0, c)->setFont(f);
   }
+}
+
+void TfrGrafico::PreencherCurvaSistema(const TItem& cand) {
+  const auto v = ValoresCurvaSistema(cand, selecao_.Grafico().Tabelas);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const int r = kLinhasValoresGrafico + static_cast<int>(i);
+    Celula(vle, r, 0)->setText(TextoTela(v[i].Rotulo));
+    Celula(vle, r, 1)->setText(TextoTela(v[i].Valor));
+  }
+  QFont f = vle->font();
+  f.setBold(true);
+  Celula(vle, kLinhasValoresGrafico, 0)->setFont(f);
 }
 
 void TfrGrafico::PreencherEspectro(const TItem& cand) {

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/grafico_tabelas.h"
 #include "registros/item.h"
 
 namespace selecao::ui {
@@ -20,6 +22,9 @@ inline constexpr const char* kDicaDiminuirGrafico = "Clique no gráfico para dim
 // Rows of the value list: the model designation, then the quantities 1..22.
 inline constexpr int kLinhasValoresGrafico = 23;
 inline constexpr int kColunasEspectro = 10;
+// Below them: a heading and one row per resistance of the system curve.
+inline constexpr int kLinhasSistemaGrafico = 5;
+inline constexpr int kLinhasListaGrafico = kLinhasValoresGrafico + kLinhasSistemaGrafico;
 
 struct LinhaValorGrafico {
   std::string Rotulo;
@@ -32,6 +37,11 @@ using EspectroGrafico = std::array<std::array<std::string, kColunasEspectro>, 3>
 // The value list of a candidate: its duty point (Ponto1), and after a slash the
 // point at the new speed when it runs at one.
 ValoresGrafico ValoresCandidatoGrafico(const TItem& cand, bool modoAltitude);
+// Where the charted point's speed curve meets the system curve at 80, 90, 110 and
+// 120 % of the system's resistance: "flow / pressure / power", "—" where they do not
+// meet on the chart. `tabelas` are the candidate's chart tables.
+std::vector<LinhaValorGrafico> ValoresCurvaSistema(const TItem& cand,
+                                                   const TabelasGrafico& tabelas);
 // The octave bands, total and A-weighted sound power of the same points.
 EspectroGrafico EspectroCandidatoGrafico(const TItem& cand);
 
@@ -61,6 +71,7 @@ class TfrGrafico : public QWidget {
   int CandidatoAtual() const;
   void PreencherValores(const TItem& cand);
   void PreencherEspectro(const TItem& cand);
+  void PreencherCurvaSistema(const TItem& cand);
   void DesenharGrafico(int c);
   void DesligarLinhasIso();
 

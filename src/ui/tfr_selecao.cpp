@@ -24,13 +24,17 @@
 #include "registros/erros.h"
 #include "selection/aceitacao.h"
 #include "selection/grade_itens.h"
+#include "selection/planilhas_selecao.h"
+#include "ui/exportacao_planilha.h"
 #include "ui/interacao_qt.h"
 #include "ui/tf_arranjos.h"
+#include "ui/tf_comparar.h"
 #include "ui/tf_melhores.h"
 #include "ui/tf_open_file.h"
 #include "ui/tf_principal.h"
 #include "ui/tf_sel_motor.h"
 #include "ui/tfr_dados.h"
+#include "ui/tfr_grafico.h"
 #include "ui/tfrm_tool_tip.h"
 
 namespace selecao::ui {
@@ -193,6 +197,8 @@ void TfrSelecao::CriarControles() {
   cbFreq->setToolTip("Frequência do motor");
   comandos->addWidget(cbFreq);
   botao(btMotor, "btMotor", "Mot.Esp.", "Motor especial");
+  botao(btExportar, "btExportar", "Exportar", "Exporta os candidatos para uma planilha");
+  botao(btComparar, "btComparar", "Comparar", "Compara até três candidatos");
   comandos->addStretch(1);
   ls->addLayout(comandos);
 
@@ -237,6 +243,8 @@ void TfrSelecao::CriarControles() {
   connect(btRotacao, &QPushButton::clicked, this, &TfrSelecao::btRotacaoClick);
   connect(btVoltar, &QPushButton::clicked, this, &TfrSelecao::btVoltarClick);
   connect(btMotor, &QPushButton::clicked, this, &TfrSelecao::btMotorClick);
+  connect(btExportar, &QPushButton::clicked, this, &TfrSelecao::btExportarClick);
+  connect(btComparar, &QPushButton::clicked, this, &TfrSelecao::btCompararClick);
   connect(cbFreq, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbFreqChange);
   connect(cbLWA, &QComboBox::currentIndexChanged, this, &TfrSelecao::cbLWAChange);
   connect(sgSel, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
@@ -613,6 +621,7 @@ QImage TfrSelecao::ImagemGraficoCandidato(int c, const QSize& tamanho) {
   const TItem& cand = x.C().Ler(c);
   const TPonto& ponto = PontoDoGrafico(cand);
   GraficoDesempenho grafico(p_.Grafico.Tabelas);
+  grafico.CurvaSistema = true;
   const QSize lado = tamanho.boundedTo(QSize(4000, 4000)).expandedTo(QSize(120, 120));
   grafico.DefinirAreaGrafico(nullptr, QRect(QPoint(0, 0), lado), false);
   grafico.PrepararEscalasGrafico(cand.AreaDescargaC);
@@ -740,6 +749,42 @@ void TfrSelecao::MostrarVentiladorItem(int item) {
     sgSelSelection(1);
   else
     sgSel->setCurrentCell(kLinhaRendimento, 1);
+}
+
+void TfrSelecao::btExportarClick() {
+  std::vector<const TItem*> candidatos;
+  for (int c = 1; c < sgSel->columnCount(); ++c)
+    if (Engine().C().Valido(c)) candidatos.push_back(&Engine().C().Ler(c));
+  if (candidatos.empty()) return;
+  TabelaPlanilha t = TabelaCandidatos(candidatos);
+  t.Cabecalho = CabecalhoPlanilha(p_.Selecao);
+  const int linha = linhaBusca_;
+  if (linha >= 1 && linha < p_.Selecao.Alocados()) {
+    bool longa = false;
+    const std::string ref = TextoReferencia(p_.Selecao.Item(linha), longa);
+    t.Cabecalho.push_back("Item " + std::to_string(linha) + (ref.empty() ? "" : ": " + ref));
+  }
+  ExportarPlanilha(this, p_.Ui, {t}, "candidatos.xlsx");
+}
+
+void TfrSelecao::btCompararClick() {
+  std::vector<TfComparar::Candidato> candidatos;
+  for (int c = 1; c < sgSel->columnCount(); ++c)
+    if (Engine().C().Valido(c)) candidatos.push_back({c, &Engine().C().Ler(c)});
+  if (candidatos.empty()) return;
+  // Each candidate's crossings come from its own chart tables.
+  const auto sistema = [this](int c) {
+    try {
+      PrepararGraficoCandidato(Engine(), p_.Grafico, c);
+      return ValoresCurvaSistema(Engine().C().Ler(c), p_.Grafico.Tabelas);
+    } catch (const ErroPrograma&) {
+      return std::vector<LinhaValorGrafico>{};  // no tables: no crossings
+    }
+  };
+  TfComparar d(std::move(candidatos), ColunaAtual(), sistema, p_.Selecao.ModoAltitude, this);
+  d.exec();
+  // The tables of the charted candidate again.
+  if (graficoMostrado_) DesenharGraficoCandidato(colunaGrafico_);
 }
 
 void TfrSelecao::btMotorClick() {

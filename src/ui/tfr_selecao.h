@@ -89,6 +89,8 @@ class TfrSelecao : public QWidget {
   QComboBox* cbLWA;
   QComboBox* cbFreq;
   QPushButton* btMotor;
+  QPushButton* btExportar;
+  QPushButton* btComparar;
   QLabel* Label1;  // the footnote under the chart: where the sound pressure is taken
   QWidget* pnGrp;
   QLabel* imGrp;
@@ -124,6 +126,10 @@ class TfrSelecao : public QWidget {
   void AbrirLinhaMelhores(const LinhaMelhores& l);
   void RecarregarCandidatoAtual();
   std::string ArquivoMelhores() const;
+  // The candidates shown, under the selection's heading and the item's reference.
+  void btExportarClick();
+  // The candidates of the grid side by side, the current one ticked.
+  void btCompararClick();
 
   Programa& p_;
   TfrDados* dados_;

@@ -70,6 +70,33 @@ QString Espectro(TfrGrafico* g, int linha, int coluna) {
 }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The system curve's rows: a lighter system lets the fan deliver more flow at less
+// pressure, a heavier one less flow at more pressure, each near the duty.
+void SistemaDosDoisLados(TfrGrafico* g, const TPonto& p) {
+  QCOMPARE(Valor(g, 23, 0), QString("Curva do sistema"));
+  const struct {
+    int linha;
+    const char* rotulo;
+    bool maisVazao;
+  } linhas[] = {{24, "Resistência 80%", true},
+                {25, "Resistência 90%", true},
+                {26, "Resistência 110%", false},
+                {27, "Resistência 120%", false}};
+  for (const auto& l : linhas) {
+    QCOMPARE(Valor(g, l.linha, 0), QString(l.rotulo));
+    const QStringList partes = Valor(g, l.linha).split(" / ");
+    QCOMPARE(partes.size(), 3);
+    const auto vazao = LerNumero(partes[0].toStdString());
+    const auto pressao = LerNumero(partes[1].toStdString());
+    const auto potencia = LerNumero(partes[2].toStdString());
+    QVERIFY(vazao && pressao && potencia);
+    QCOMPARE(*vazao > p.Vazao, l.maisVazao);
+    QCOMPARE(*pressao < p.PTotOp, l.maisVazao);
+    QVERIFY(std::abs(*vazao / p.Vazao - 1) < 0.2);
+    QVERIFY(std::abs(*potencia / p.PotOp - 1) < 0.3);
+  }
+}
+
 // Runs the datasheet command through the toolbar, `escolher` acting on the chooser.
 template <typename F>
 void FolhaDados(JanelaTeste& t, F escolher) {
@@ -121,7 +148,7 @@ void GraficoDatasheetTeste::paginaDoGrafico() {
   QTest::mouseClick(f->imGrp, Qt::LeftButton);
   QCOMPARE(j.Etapa(), int(ui::kPaginaGrafico));
   QVERIFY(g->isVisible());
-  QCOMPARE(g->vle->rowCount(), 23);
+  QCOMPARE(g->vle->rowCount(), 28);
   QCOMPARE(Valor(g, 0), QString("RLS"));
   const struct {
     int linha;
@@ -147,6 +174,7 @@ void GraficoDatasheetTeste::paginaDoGrafico() {
     if (*l.rotulo) QCOMPARE(Valor(g, l.linha, 0), QString(l.rotulo));
     QCOMPARE(Valor(g, l.linha), Q(l.valor));
   }
+  SistemaDosDoisLados(g, p1);
   QCOMPARE(Espectro(g, 0, 8), QString("Lw"));
   QCOMPARE(Espectro(g, 0, 9), QString("LwA"));
   for (int b = 0; b < 8; ++b) QCOMPARE(Espectro(g, 1, b), Q(Inteiro(p1.Ruido.Bandas[b])));

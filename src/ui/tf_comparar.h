@@ -1,0 +1,60 @@
+#pragma once
+// "Comparar": up to three candidates of the selection stage's grid side by side,
+// every value the chart page lists (the system curve's crossings included), with
+// the best of each comparable row marked.
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "registros/item.h"
+#include "ui/tfr_grafico.h"
+
+namespace selecao::ui {
+
+inline constexpr const char* kTituloComparar = "Comparar candidatos";
+inline constexpr int kMaximoComparados = 3;
+
+struct LinhaComparacao {
+  std::string Rotulo;
+  std::vector<std::string> Valores;  // one per candidate, in the order given
+  int Melhor = -1;                   // index of the best value; −1 when not compared
+};
+
+// The rows of the comparison. `sistema[k]` holds the system-curve rows of candidate k
+// (ValoresCurvaSistema, from its own chart tables).
+std::vector<LinhaComparacao> CompararCandidatos(
+    const std::vector<const TItem*>& candidatos,
+    const std::vector<std::vector<LinhaValorGrafico>>& sistema, bool modoAltitude);
+
+class TfComparar : public QDialog {
+  Q_OBJECT
+ public:
+  struct Candidato {
+    int Coluna;
+    const TItem* Item;
+  };
+  // `sistema` gives the system-curve rows of the candidate of a grid column.
+  using LinhasSistema = std::function<std::vector<LinhaValorGrafico>(int coluna)>;
+
+  TfComparar(std::vector<Candidato> candidatos, int marcado, LinhasSistema sistema,
+             bool modoAltitude, QWidget* parent = nullptr);
+
+  QListWidget* lbCandidatos;  // ticked: compared (three at most)
+  QTableWidget* sgComparar;
+  QLabel* lbDica;
+
+ private:
+  void Marcado(QListWidgetItem* item);
+  void Preencher();
+
+  std::vector<Candidato> candidatos_;
+  LinhasSistema sistema_;
+  bool modoAltitude_;
+};
+
+}  // namespace selecao::ui

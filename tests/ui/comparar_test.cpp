@@ -1,0 +1,82 @@
+// "Comparar" in the selection stage: three candidates of a model side by side, the
+// value list of each with its system-curve crossings, the best of the comparable rows
+// marked, and a fourth tick refused.
+
+#include <QApplication>
+
+#include "apoio_ui.h"
+#include "engine/fluxo_selecao.h"
+#include "engine/formatacao.h"
+#include "ui/tf_comparar.h"
+#include "ui/tfr_selecao.h"
+
+using namespace selecao;
+using selecao::teste::Capturar;
+using selecao::teste::JanelaTeste;
+using selecao::teste::QuandoAbrir;
+using selecao::ui::TfComparar;
+
+class CompararTeste : public QObject {
+  Q_OBJECT
+ private slots:
+  void tresCandidatosLadoALado();
+};
+
+void CompararTeste::tresCandidatosLadoALado() {
+  JanelaTeste t;
+  QVERIFY(t.Iniciar());
+  t.NovaComPontos({{"10000", "50", "1.205"}});
+  QTest::mouseClick(t.janela->btBCSelecao, Qt::LeftButton);
+  ui::TfrSelecao* f = t.Selecao();
+  QTest::mouseClick(teste::BotaoModelo(f, "RLS"), Qt::LeftButton);
+  std::vector<const TItem*> validos;
+  for (int c = 1; c < f->sgSel->columnCount(); ++c)
+    if (f->Engine().C().Valido(c)) validos.push_back(&f->Engine().C().Ler(c));
+  QVERIFY(validos.size() >= 4);
+
+  QuandoAbrir<TfComparar>([&](TfComparar* d) {
+    // The current candidate comes ticked; two more, then a fourth that is undone.
+    int marcados = 0;
+    for (int i = 0; i < d->lbCandidatos->count(); ++i)
+      if (d->lbCandidatos->item(i)->checkState() == Qt::Checked) ++marcados;
+    QCOMPARE(marcados, 1);
+    for (int i = 0; i < 4; ++i) d->lbCandidatos->item(i)->setCheckState(Qt::Checked);
+    marcados = 0;
+    for (int i = 0; i < d->lbCandidatos->count(); ++i)
+      if (d->lbCandidatos->item(i)->checkState() == Qt::Checked) ++marcados;
+    QCOMPARE(marcados, 3);
+    QCOMPARE(d->sgComparar->columnCount(), 4);
+    QCOMPARE(d->sgComparar->rowCount(), ui::kLinhasListaGrafico);
+    // The value list of each, in the order of the grid.
+    std::vector<const TItem*> comparados;
+    for (int i = 0; i < d->lbCandidatos->count() && comparados.size() < 3; ++i)
+      if (d->lbCandidatos->item(i)->checkState() == Qt::Checked)
+        comparados.push_back(validos[static_cast<std::size_t>(i)]);
+    for (int k = 0; k < 3; ++k) {
+      const TItem& c = *comparados[static_cast<std::size_t>(k)];
+      QCOMPARE(d->sgComparar->item(8, 1 + k)->text(),
+               QString::fromStdString(Fixo(c.Ponto1.Rotacao, 0)));
+      QCOMPARE(d->sgComparar->item(20, 1 + k)->text(),
+               QString::fromStdString(Fixo(c.Ponto1.Rendimento, 1)));
+      // Each with its own crossings: more flow at a lighter system.
+      const QStringList partes = d->sgComparar->item(24, 1 + k)->text().split(" / ");
+      QCOMPARE(partes.size(), 3);
+      QVERIFY(*LerNumero(partes[0].toStdString()) > c.Ponto1.Vazao);
+    }
+    // The best efficiency is marked, and only it.
+    int melhor = 0;
+    for (int k = 1; k < 3; ++k)
+      if (comparados[static_cast<std::size_t>(k)]->Ponto1.Rendimento >
+          comparados[static_cast<std::size_t>(melhor)]->Ponto1.Rendimento)
+        melhor = k;
+    for (int k = 0; k < 3; ++k)
+      QCOMPARE(d->sgComparar->item(20, 1 + k)->font().bold(), k == melhor);
+    // Rows that do not rank (the flow, the same for all) mark none.
+    for (int k = 0; k < 3; ++k) QVERIFY(!d->sgComparar->item(1, 1 + k)->font().bold());
+    Capturar(d, "comparar");
+  });
+  QTest::mouseClick(f->btComparar, Qt::LeftButton);
+}
+
+QTEST_MAIN(CompararTeste)
+#include "comparar_test.moc"
