@@ -10,6 +10,19 @@ std::size_t TamanhoCorteUtf8(std::string_view texto, std::size_t limite) {
   return n;
 }
 
+void AcrescentarUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 std::string Aparar(std::string_view texto) {
   const char* brancos = " \t\r\n";
   const auto ini = texto.find_first_not_of(brancos);

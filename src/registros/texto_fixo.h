@@ -13,6 +13,9 @@ namespace selecao {
 // UTF-8 sequence.
 std::size_t TamanhoCorteUtf8(std::string_view texto, std::size_t limite);
 
+// Appends code point `c` (below U+10000) to `s` in UTF-8.
+void AcrescentarUtf8(std::string& s, char32_t c);
+
 #pragma pack(push, 1)
 template <std::size_t N>
 struct Str {

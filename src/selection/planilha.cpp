@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "registros/texto_fixo.h"
 #include "selection/gravacao_segura.h"
 
 namespace selecao {
@@ -96,19 +97,6 @@ bool Utf8Valido(std::string_view s) {
     i += n;
   }
   return true;
-}
-
-void AcrescentarUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/ar.h"
 #include "engine/formatacao.h"
+#include "registros/texto_fixo.h"
 
 namespace selecao {
 
@@ -40,7 +41,6 @@ ItemProcessoAntigo LerItem(std::string_view registro);
 void ImportarCabecalho(const ProcessoAntigo& processo, TCabecalho& c);
 void ImportarItem(const ItemProcessoAntigo& origem, TItem& item, Interacao& ui);
 std::int32_t PressaoInteira(float mmHg);
-void AcrescentarUtf8(std::string& s, char32_t c);
 
 }  // namespace
 
@@ -204,19 +204,6 @@ std::int32_t PressaoInteira(float mmHg) {
       v > std::numeric_limits<std::int32_t>::max())
     return 0;
   return static_cast<std::int32_t>(v);
-}
-
-void AcrescentarUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace
