@@ -533,7 +533,8 @@ void TfrSelecao::RecarregarCandidatoAtual() {
   if (!mostrandoItem_ && c >= 1 && Engine().C().Valido(c)) DesenharGraficoCandidato(c);
 }
 
-std::string TfrSelecao::ArquivoMelhores() const { return p_.Pastas.Programa + "melhores.ini"; }
+// Beside selecao.cnf: the user's folder of an installed program.
+std::string TfrSelecao::ArquivoMelhores() const { return p_.Pastas.Usuario + "melhores.ini"; }
 
 // The commands of a grid with candidates; a new speed is for belt drive only.
 void TfrSelecao::HabilitarComandos(bool acoplamentoDireto) {
@@ -781,7 +782,8 @@ void TfrSelecao::btCompararClick() {
       return std::vector<LinhaValorGrafico>{};  // no tables: no crossings
     }
   };
-  TfComparar d(std::move(candidatos), ColunaAtual(), sistema, p_.Selecao.ModoAltitude, this);
+  TfComparar d(std::move(candidatos), ColunaAtual(), sistema, p_.Selecao.ModoAltitude,
+               QString::fromStdString(ArquivoMelhores()), this);
   d.exec();
   // The tables of the charted candidate again.
   if (graficoMostrado_) DesenharGraficoCandidato(colunaGrafico_);

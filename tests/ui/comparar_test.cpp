@@ -3,10 +3,12 @@
 // marked, and a fourth tick refused.
 
 #include <QApplication>
+#include <QSettings>
 
 #include "apoio_ui.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "ui/tf_comparar.h"
 #include "ui/tfr_selecao.h"
 
@@ -46,7 +48,7 @@ void CompararTeste::tresCandidatosLadoALado() {
       if (d->lbCandidatos->item(i)->checkState() == Qt::Checked) ++marcados;
     QCOMPARE(marcados, 3);
     QCOMPARE(d->sgComparar->columnCount(), 4);
-    QCOMPARE(d->sgComparar->rowCount(), ui::kLinhasListaGrafico);
+    QCOMPARE(d->sgComparar->rowCount(), ui::kLinhasListaGrafico + ui::kLinhasEnergiaComparacao);
     // The value list of each, in the order of the grid.
     std::vector<const TItem*> comparados;
     for (int i = 0; i < d->lbCandidatos->count() && comparados.size() < 3; ++i)
@@ -73,6 +75,26 @@ void CompararTeste::tresCandidatosLadoALado() {
       QCOMPARE(d->sgComparar->item(20, 1 + k)->font().bold(), k == melhor);
     // Rows that do not rank (the flow, the same for all) mark none.
     for (int k = 0; k < 3; ++k) QVERIFY(!d->sgComparar->item(1, 1 + k)->font().bold());
+
+    // The energy rows: FEI, electrical power, and the year's energy at the hours
+    // given, which follow the hours box and are kept for the next time.
+    const int fei = ui::kLinhasListaGrafico;
+    QCOMPARE(d->sgComparar->item(fei, 0)->text(), QString("FEI (AMCA 208)"));
+    d->edHoras->setValue(2000);
+    d->edTarifa->setValue(0.5);
+    for (int k = 0; k < 3; ++k) {
+      const EnergiaCandidato e = EnergiaDoCandidato(*comparados[static_cast<std::size_t>(k)]);
+      QVERIFY(e.Fei > 0.3 && e.Fei < 3);
+      QCOMPARE(d->sgComparar->item(fei, 1 + k)->text(), QString::fromStdString(Fixo(e.Fei, 2)));
+      const double kw = e.Calculo.PotenciaAtual;
+      QCOMPARE(d->sgComparar->item(fei + 2, 1 + k)->text(),
+               QString::fromStdString(Fixo(kw * 2000, 0)));
+      QCOMPARE(d->sgComparar->item(fei + 3, 1 + k)->text(),
+               QString::fromStdString(Fixo(kw * 2000 * 0.5, 2)));
+    }
+    const QSettings ajustes(t.Caminho("melhores.ini"), QSettings::IniFormat);
+    QCOMPARE(ajustes.value("energia/horas").toDouble(), 2000.0);
+    QCOMPARE(ajustes.value("energia/tarifa").toDouble(), 0.5);
     Capturar(d, "comparar");
   });
   QTest::mouseClick(f->btComparar, Qt::LeftButton);
