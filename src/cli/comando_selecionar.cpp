@@ -180,12 +180,6 @@ std::string TituloCurto(int linha, int distanciaIdx) {
   return t.substr(0, t.find("\r\n"));
 }
 
-const QString kTituloFei = QStringLiteral("FEI");
-
-QString TextoFei(const TItem& cand) {
-  return QString::fromStdString(Fixo(EnergiaDoCandidato(cand).Fei, 2));
-}
-
 // The energy figures of a candidate beside its record.
 void InserirEnergia(QJsonObject& obj, const TItem& cand) {
   const EnergiaCandidato e = EnergiaDoCandidato(cand);
@@ -220,8 +214,6 @@ void MostrarModelo(ContextoSelecao& x, const OpcoesSelecionar& o) {
         PreencherColunaCandidato(x.C().Ler(c), {.VariasColunas = posicoes.size() > 1});
     for (int l = 0; l < kLinhasGradeSelecao; ++l) linhas[l].push_back(Linha1(col.Celulas[l]));
   }
-  linhas.push_back({kTituloFei});
-  for (int c : posicoes) linhas.back().push_back(TextoFei(x.C().Ler(c)));
   linhas[0][0] = QString::fromStdString(o.Modelo);
   Saida(Tabela(linhas, o.Saida));
 }
@@ -244,14 +236,12 @@ void MostrarCatalogo(const ResultadoCatalogo& r, const OpcoesSelecionar& o) {
   std::vector<QString> titulo{"Modelo", "Tamanho"};
   for (int l = 1; l < kLinhasGradeSelecao; ++l)
     titulo.push_back(QString::fromStdString(TituloCurto(l, o.DistanciaIdx)));
-  titulo.push_back(kTituloFei);
   linhas.push_back(titulo);
   for (int i : r.Ordem) {
     const TItem& c = r.Candidatos[i];
     const ColunaCandidato col = PreencherColunaCandidato(c, {});
     std::vector<QString> l{QString::fromStdString(c.Modelo.Valor())};
     for (int k = 0; k < kLinhasGradeSelecao; ++k) l.push_back(Linha1(col.Celulas[k]));
-    l.push_back(TextoFei(c));
     linhas.push_back(l);
   }
   Saida(Tabela(linhas, o.Saida));
