@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kLarguraPainel = 280;
 constexpr int kLarguraRotulos = 140;
-constexpr int kAlturaLinhaValores = 20;
+constexpr int kAlturaLinhaValores = 19;  // the list with the energy row fits the page
 constexpr int kAlturaFonteEspectro = 11;
 constexpr int kAlturaLinhaEspectro = 18;
 
