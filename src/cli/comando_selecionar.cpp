@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
 #include "engine/indice_energia.h"
+#include "engine/melhores.h"
 #include "engine/motor.h"
 #include "engine/ruido.h"
 #include "engine/textos.h"
@@ -41,6 +43,9 @@ enum class Formato { Tabela, Json, Csv };
 
 constexpr const char* kMensagemRotacaoAcoplamentoDireto =
     "--rotacao não vale no acoplamento direto: o ventilador gira na rotação do motor";
+
+// The catalogue's order without --ordem: best efficiency first.
+constexpr ChaveOrdem kOrdemPadrao{ColunaMelhores::Rendimento, false};
 
 struct OpcoesSelecionar {
   TItem Item{};
@@ -60,7 +65,67 @@ struct OpcoesSelecionar {
   bool PressaoDada = false;    // --altitude or --barometrica given
   int Arranjo = 0;             // --arranjo, 0 = the first belt-driven one offered
   bool DistanciaDada = false;  // --distancia given (else the file's distance)
+  // Without --modelo: the catalogue's rows the filter lets through, in this order, at
+  // most Melhores of them (0: all).
+  FiltroMelhores Filtro;
+  std::vector<ChaveOrdem> Ordem{kOrdemPadrao};
+  int Melhores = 0;
 };
+
+// Sort keys of --ordem, each in the direction that puts the better fan first.
+struct OrdemCli {
+  const char* Nome;
+  ChaveOrdem Chave;
+};
+constexpr OrdemCli kOrdens[] = {
+    {"potencia", {ColunaMelhores::Potencia, true}}, {"rendimento", kOrdemPadrao},
+    {"ruido", {ColunaMelhores::Ruido, true}},       {"fei", {ColunaMelhores::Fei, false}},
+    {"rotacao", {ColunaMelhores::Rotacao, true}},
+};
+constexpr const char* kOpcoesRanking[] = {"ordem",          "familias", "lpa-max", "rotacao-max",
+                                          "rendimento-min", "vd-max",   "melhores"};
+
+// The ranking options; the error text when one is refused.
+std::optional<QString> LerOpcoesRanking(const QCommandLineParser& p, OpcoesSelecionar& o) {
+  for (const char* nome : kOpcoesRanking)
+    if (p.isSet(nome) && !o.Modelo.empty())
+      return QStringLiteral("--%1 vale sem --modelo").arg(nome);
+  if (p.isSet("ordem")) {
+    const auto k = std::find_if(std::begin(kOrdens), std::end(kOrdens),
+                                [&](const OrdemCli& c) { return p.value("ordem") == c.Nome; });
+    if (k == std::end(kOrdens))
+      return QStringLiteral("--ordem deve ser potencia, rendimento, ruido, fei ou rotacao");
+    // Equal values keep the best efficiency first.
+    o.Ordem = {k->Chave, kOrdemPadrao};
+  }
+  if (p.isSet("familias")) {
+    for (const QString& f : p.value("familias").split(',', Qt::SkipEmptyParts))
+      o.Filtro.Familias.push_back(f.trimmed().toStdString());
+    if (o.Filtro.Familias.empty())
+      return QStringLiteral("--familias pede os nomes das famílias separados por vírgula");
+  }
+  const struct {
+    const char* Nome;
+    std::optional<double>& Limite;
+  } limites[] = {{"lpa-max", o.Filtro.LpAMax},
+                 {"rotacao-max", o.Filtro.RotacaoMax},
+                 {"rendimento-min", o.Filtro.RendimentoMin},
+                 {"vd-max", o.Filtro.VelDescargaMax}};
+  for (const auto& l : limites) {
+    if (!p.isSet(l.Nome)) continue;
+    const auto v = LerNumero(p.value(l.Nome).toStdString());
+    if (!v || !std::isfinite(*v) || *v < 0)
+      return QStringLiteral("--%1 deve ser um número maior ou igual a zero").arg(l.Nome);
+    l.Limite = *v;
+  }
+  if (p.isSet("melhores")) {
+    bool ok = false;
+    o.Melhores = p.value("melhores").toInt(&ok);
+    if (!ok || o.Melhores < 1)
+      return QStringLiteral("--melhores deve ser um inteiro maior que zero");
+  }
+  return std::nullopt;
+}
 
 std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
   OpcoesSelecionar o;
@@ -96,6 +161,7 @@ std::optional<OpcoesSelecionar> LerOpcoes(const QCommandLineParser& p) {
   o.PressaoDada = p.isSet("altitude") || p.isSet("barometrica");
   o.DistanciaDada = p.isSet("distancia");
   o.Modelo = p.value("modelo").toStdString();
+  if (const auto erro = LerOpcoesRanking(p, o)) return falhar(*erro);
   const QString formato = p.value("formato");
   if (formato == "json")
     o.Saida = Formato::Json;
@@ -180,12 +246,6 @@ std::string TituloCurto(int linha, int distanciaIdx) {
   return t.substr(0, t.find("\r\n"));
 }
 
-const QString kTituloFei = QStringLiteral("FEI");
-
-QString TextoFei(const TItem& cand) {
-  return QString::fromStdString(Fixo(EnergiaDoCandidato(cand).Fei, 2));
-}
-
 // The energy figures of a candidate beside its record.
 void InserirEnergia(QJsonObject& obj, const TItem& cand) {
   const EnergiaCandidato e = EnergiaDoCandidato(cand);
@@ -220,16 +280,40 @@ void MostrarModelo(ContextoSelecao& x, const OpcoesSelecionar& o) {
         PreencherColunaCandidato(x.C().Ler(c), {.VariasColunas = posicoes.size() > 1});
     for (int l = 0; l < kLinhasGradeSelecao; ++l) linhas[l].push_back(Linha1(col.Celulas[l]));
   }
-  linhas.push_back({kTituloFei});
-  for (int c : posicoes) linhas.back().push_back(TextoFei(x.C().Ler(c)));
   linhas[0][0] = QString::fromStdString(o.Modelo);
   Saida(Tabela(linhas, o.Saida));
 }
 
-void MostrarCatalogo(const ResultadoCatalogo& r, const OpcoesSelecionar& o) {
+// Positions in `linhas` of the ranking in force: the filter, the order, at most
+// --melhores rows.
+std::vector<int> OrdemEmVigor(const std::vector<LinhaMelhores>& linhas, const OpcoesSelecionar& o) {
+  std::vector<int> ordem = FiltrarMelhores(linhas, o.Filtro, o.Ordem);
+  if (o.Melhores > 0 && ordem.size() > static_cast<std::size_t>(o.Melhores))
+    ordem.resize(static_cast<std::size_t>(o.Melhores));
+  return ordem;
+}
+
+// Families asked for that the catalogue does not offer, as the error text.
+std::optional<QString> FamiliaDesconhecida(const TCatalogo& cat, const OpcoesSelecionar& o) {
+  const std::vector<std::string> oferecidas = FamiliasOferecidas(cat);
+  for (const std::string& f : o.Filtro.Familias)
+    if (std::find(oferecidas.begin(), oferecidas.end(), f) == oferecidas.end())
+      return QStringLiteral("--familias: família desconhecida: %1").arg(QString::fromStdString(f));
+  return std::nullopt;
+}
+
+// The catalogue's candidates in the ranking in force.
+std::vector<int> OrdemDoCatalogo(const ResultadoCatalogo& r, const OpcoesSelecionar& o) {
+  std::vector<LinhaMelhores> linhas;
+  for (const TItem& c : r.Candidatos) linhas.push_back(LinhaDoCandidato(c, c.Modelo.Valor()));
+  return OrdemEmVigor(linhas, o);
+}
+
+void MostrarCatalogo(const ResultadoCatalogo& r, const std::vector<int>& ordem,
+                     const OpcoesSelecionar& o) {
   if (o.Saida == Formato::Json) {
     QJsonArray lista;
-    for (int i : r.Ordem) {
+    for (int i : ordem) {
       const TItem& c = r.Candidatos[i];
       QJsonObject obj;
       obj.insert("Modelo", QString::fromStdString(c.Modelo.Valor()));
@@ -244,14 +328,12 @@ void MostrarCatalogo(const ResultadoCatalogo& r, const OpcoesSelecionar& o) {
   std::vector<QString> titulo{"Modelo", "Tamanho"};
   for (int l = 1; l < kLinhasGradeSelecao; ++l)
     titulo.push_back(QString::fromStdString(TituloCurto(l, o.DistanciaIdx)));
-  titulo.push_back(kTituloFei);
   linhas.push_back(titulo);
-  for (int i : r.Ordem) {
+  for (int i : ordem) {
     const TItem& c = r.Candidatos[i];
     const ColunaCandidato col = PreencherColunaCandidato(c, {});
     std::vector<QString> l{QString::fromStdString(c.Modelo.Valor())};
     for (int k = 0; k < kLinhasGradeSelecao; ++k) l.push_back(Linha1(col.Celulas[k]));
-    l.push_back(TextoFei(c));
     linhas.push_back(l);
   }
   Saida(Tabela(linhas, o.Saida));
@@ -376,23 +458,26 @@ bool PontoDoItem(const TSelecao& s, const OpcoesSelecionar& o, TItem& ponto) {
 
 // Without --modelo: the model of the K-th best candidate of the whole catalogue, and
 // that candidate's slot in its model's search. 0 when nothing answers the duty.
-int MelhorDoCatalogo(ContextoSelecao& x, const TItem& ponto, int posicao, int& candidato) {
-  struct Achado {
-    int Numero, Candidato;
-    double Rendimento;
-  };
-  std::vector<Achado> achados;
+int MelhorDoCatalogo(ContextoSelecao& x, const TItem& ponto, int posicao, int& candidato,
+                     const OpcoesSelecionar& o) {
+  std::vector<LinhaMelhores> linhas;
   for (int numero = 1; numero <= kNumRegistrosModelos; ++numero) {
     if (!ModeloOferecido(x.Catalogo, numero)) continue;
     if (!BuscarModelo(x, ponto, numero, x.Catalogo.Modelos[numero - 1].Nome.Texto())) continue;
-    for (int c = 1; c <= x.C().Alcance(); ++c)
-      if (x.C().Valido(c)) achados.push_back({numero, c, RendimentoMostrado(x.C().Ler(c))});
+    for (int c = 1; c <= x.C().Alcance(); ++c) {
+      if (!x.C().Valido(c)) continue;
+      LinhaMelhores& l =
+          linhas.emplace_back(LinhaDoCandidato(x.C().Ler(c), x.C().Ler(c).Modelo.Valor()));
+      l.ModeloNum = numero;
+      l.Coluna = c;
+    }
   }
-  std::stable_sort(achados.begin(), achados.end(),
-                   [](const Achado& a, const Achado& b) { return a.Rendimento > b.Rendimento; });
-  if (posicao < 1 || posicao > static_cast<int>(achados.size())) return 0;
-  candidato = achados[static_cast<std::size_t>(posicao - 1)].Candidato;
-  return achados[static_cast<std::size_t>(posicao - 1)].Numero;
+  const std::vector<int> ordem = OrdemEmVigor(linhas, o);
+  if (posicao < 1 || posicao > static_cast<int>(ordem.size())) return 0;
+  const LinhaMelhores& l =
+      linhas[static_cast<std::size_t>(ordem[static_cast<std::size_t>(posicao - 1)])];
+  candidato = l.Coluna;
+  return l.ModeloNum;
 }
 
 // selecionar --arquivo F --item N: the search for the item's duty, candidate K accepted
@@ -430,7 +515,11 @@ int SelecionarNoArquivo(const QCommandLineParser& parser, const OpcoesSelecionar
   int c = o.Candidato;
   std::string designacao = o.Modelo;
   if (o.Modelo.empty()) {
-    numero = MelhorDoCatalogo(x, ponto, o.Candidato == 0 ? 1 : o.Candidato, c);
+    if (const auto erro = FamiliaDesconhecida(p->Catalogo, o)) {
+      Erro(*erro);
+      return 2;
+    }
+    numero = MelhorDoCatalogo(x, ponto, o.Candidato == 0 ? 1 : o.Candidato, c, o);
     if (numero == 0) {
       Erro(o.Candidato == 0 ? QString::fromUtf8(kMensagemNenhumModeloAtende)
                             : QStringLiteral("não há candidato %1").arg(o.Candidato));
@@ -520,12 +609,21 @@ int ComandoSelecionar(const QStringList& argumentos) {
        "POLOS"},
       {"candidato",
        "Coluna do candidato para --rotacao ou --eixo-motor; com --arquivo, o candidato aceito "
-       "(sem --modelo: a posição no catálogo, melhor rendimento primeiro; padrão 1).",
+       "(sem --modelo: a posição na ordem e nos filtros em vigor; padrão 1).",
        "C"},
       {"arquivo", "Arquivo de seleção (.slpj): aceita o candidato no item --item e grava.",
        "ARQUIVO"},
       {"item", "Número do item do arquivo (a vazão e a pressão do item, sem --vazao).", "N"},
       {"arranjo", "Com --arquivo: arranjo 1 a 5 (3 e 4 pedem --eixo-motor).", "N"},
+      {"ordem",
+       "Sem --modelo: potencia, rendimento (padrão), ruido, fei ou rotacao, o melhor primeiro.",
+       "CHAVE"},
+      {"familias", "Sem --modelo: só estas famílias (nomes separados por vírgula).", "LISTA"},
+      {"lpa-max", "Sem --modelo: LpA máximo, dBA.", "DB"},
+      {"rotacao-max", "Sem --modelo: rotação máxima, 1/min.", "N"},
+      {"rendimento-min", "Sem --modelo: rendimento mínimo, %.", "PCT"},
+      {"vd-max", "Sem --modelo: velocidade de descarga máxima, m/s.", "MS"},
+      {"melhores", "Sem --modelo: só as N primeiras linhas.", "N"},
   });
   if (!Analisar(parser, argumentos)) return 2;
   auto o = LerOpcoes(parser);
@@ -547,12 +645,18 @@ int ComandoSelecionar(const QStringList& argumentos) {
   ContextoSelecao x{*cat, ui, fonte, *sel, o->ModoAltitude};
 
   if (o->Modelo.empty()) {
+    if (const auto erro = FamiliaDesconhecida(*cat, *o)) {
+      Erro(*erro);
+      return 2;
+    }
     ResultadoCatalogo r;
-    if (BuscarCatalogo(x, o->Item, r) == 0) {
+    BuscarCatalogo(x, o->Item, r);
+    const std::vector<int> ordem = OrdemDoCatalogo(r, *o);
+    if (ordem.empty()) {
       Erro(QString::fromUtf8(kMensagemNenhumModeloAtende));
       return 1;
     }
-    MostrarCatalogo(r, *o);
+    MostrarCatalogo(r, ordem, *o);
     return 0;
   }
   const int numero = NumeroModelo(*cat, o->Modelo);

@@ -4,6 +4,7 @@
 
 #include "documents/tabela_ponto_operacao.h"
 #include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "engine/textos.h"
 #include "registros/texto_fixo.h"
 #include "selection/pastas.h"
@@ -76,6 +77,14 @@ void LinhaDaTabela(DocumentoPdf& doc, const TItem& item, int linha, bool esquerd
   w.NovaLinha();
 }
 
+// The energy index closes the right column, under the operating point's rows.
+void LinhaFei(DocumentoPdf& doc, const TItem& item) {
+  EscritorPdf& w = doc.Escritor();
+  w.Escrever(kRotuloFei, Alinhamento::Esquerda, kRotuloDireita);
+  w.Escrever(TextoFei(item), Alinhamento::Direita, kValorDireita);
+  w.NovaLinha();
+}
+
 void TabelaPontoOperacao(DocumentoPdf& doc, const TItem& item) {
   EscritorPdf& w = doc.Escritor();
   const int inicioDireita = doc.UsarCondicoesStd ? 11 : 10;
@@ -88,6 +97,7 @@ void TabelaPontoOperacao(DocumentoPdf& doc, const TItem& item) {
     if (esquerda && ++impressasEsquerda % 2 == 1) doc.Faixa();
     LinhaDaTabela(doc, item, linha, esquerda);
   }
+  LinhaFei(doc, item);
 }
 
 void EspectroSonoro(DocumentoPdf& doc, const TItem& item) {

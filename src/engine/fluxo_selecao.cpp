@@ -5,6 +5,7 @@
 
 #include "engine/desempenho.h"
 #include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "engine/motor.h"
 #include "engine/ruido.h"
 #include "engine/textos.h"
@@ -61,6 +62,7 @@ std::string TituloLinhaSelecao(int linha, const std::string& distancia) {
       "",          "Vazão\r\nm³/h", "Vd\r\nm/s",      "RPM\r\n1/min",
       "Rend\r\n%", "PAbs.op\r\nCV", "PAbs.std\r\nCV", "Motor\r\nCV/P"};
   if (linha == kLinhaRuido) return "LpA " + distancia + "\r\n" + "dBA¹";
+  if (linha == kLinhaFei) return "FEI\r\nAMCA 208";
   if (linha < 1 || linha > kLinhaMotor) return "";
   return titulos[linha];
 }
@@ -68,6 +70,8 @@ std::string TituloLinhaSelecao(int linha, const std::string& distancia) {
 ColunaCandidato PreencherColunaCandidato(const TItem& cand, OpcoesColuna opcoes) {
   ColunaCandidato col;
   auto& t = col.Celulas;
+  t[kLinhaFei] = TextoFei(cand);
+  col.FeiBaixo = EnergiaDoCandidato(cand).Fei < kFeiMinimo;
   const TPonto& p = opcoes.PontoConfigurado ? cand.Ponto2 : cand.Ponto1;
   const TPonto& p2 = cand.Ponto2;
   t[0] = TituloTamanho(cand);

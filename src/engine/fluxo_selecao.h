@@ -31,15 +31,19 @@ inline constexpr const char* kTituloNovaRotacao = "Rotação";
 inline constexpr const char* kPerguntaNovaRotacao = "Informe a a nova rotação";
 inline constexpr const char* kMensagemEscolhaPolos = "Você deve escolher o número de polos.";
 
-// Rows of the candidate grid: row 0 the sizes, rows 1..8 the values.
-constexpr int kLinhasGradeSelecao = 9;
+// Rows of the candidate grid: row 0 the sizes, rows 1..9 the values.
+constexpr int kLinhasGradeSelecao = 10;
 constexpr int kLinhaRendimento = 4;
 constexpr int kLinhaMotor = 7;
 constexpr int kLinhaRuido = 8;
+constexpr int kLinhaFei = 9;
+// Below this Fan Energy Index the fan uses more power than the reference fan, which
+// codes commonly refuse.
+constexpr double kFeiMinimo = 1.0;
 
 // Texts of the distance box, index 0 = "1 m" … 7 = "20 m".
 const std::array<const char*, 8>& TextosDistanciaLpA();
-// Title of row `linha` (1..8) of column 0; row 8 ends in the distance text given.
+// Title of row `linha` (1..9) of column 0; row 8 ends in the distance text given.
 std::string TituloLinhaSelecao(int linha, const std::string& distancia);
 
 // Title of a candidate's column: size (axial: /blade angle, PDI: the size name) and
@@ -53,6 +57,7 @@ struct ColunaCandidato {
   std::array<std::string, kLinhasGradeSelecao> Celulas;
   bool MotorVermelho = false;  // the motor power went beyond the motor table
   double Rendimento = 0;       // efficiency of the point shown, for "Rend."
+  bool FeiBaixo = false;       // the energy index is below kFeiMinimo
 };
 struct OpcoesColuna {
   bool PontoConfigurado = false;  // candidate 1 holds a configured item (state 10): Ponto2 shown

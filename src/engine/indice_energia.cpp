@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/desempenho.h"
+#include "engine/formatacao.h"
 #include "engine/motor.h"
 
 namespace selecao {
@@ -162,5 +163,7 @@ EnergiaCandidato EnergiaDoCandidato(const TItem& cand) {
   e.Fei = e.Calculo.Fei;
   return e;
 }
+
+std::string TextoFei(const TItem& cand) { return Fixo(EnergiaDoCandidato(cand).Fei, 2); }
 
 }  // namespace selecao

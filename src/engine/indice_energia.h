@@ -5,6 +5,8 @@
 // (electrical input = shaft power / (η_transmission · η_motor)), and the static and
 // total efficiencies of a candidate.
 
+#include <string>
+
 #include "registros/item.h"
 
 namespace selecao {
@@ -57,5 +59,10 @@ struct EnergiaCandidato {
 };
 // The candidate at its point in force: direct drive when it runs on the motor shaft.
 EnergiaCandidato EnergiaDoCandidato(const TItem& cand);
+
+// Label of the index on the chart page and the datasheet.
+inline constexpr const char* kRotuloFei = "FEI (AMCA 208)";
+// The candidate's index as the grid, the chart page and the documents show it.
+std::string TextoFei(const TItem& cand);
 
 }  // namespace selecao

@@ -33,24 +33,11 @@ class InteracaoMelhores : public Interacao {
 
 void AcrescentarLinha(const TItem& cand, int numero, const std::string& familia, bool axial,
                       bool direto, int coluna, std::vector<LinhaMelhores>& linhas) {
-  const TPonto& p = PontoEmVigor(cand);
-  LinhaMelhores& l = linhas.emplace_back();
+  LinhaMelhores& l = linhas.emplace_back(LinhaDoCandidato(cand, familia));
   l.ModeloNum = numero;
-  l.Familia = familia;
   l.Axial = axial;
   l.Direto = direto;
   l.Coluna = coluna;
-  l.Tamanho = TituloTamanho(cand);
-  l.Diametro = p.Diametro;
-  l.Rotacao = p.Rotacao;
-  l.Rendimento = p.Rendimento;
-  l.Potencia = p.PotOp;
-  l.MotorCV = p.MotorCV;
-  l.Polos = p.Polos;
-  l.Motor = TextoMotorPonto(p);
-  l.VelDescarga = p.VelDescarga;
-  l.LpA = p.Ruido.LpDistancia;
-  l.Energia = EnergiaDoCandidato(cand);
 }
 
 void BuscarAcionamento(ContextoSelecao& y, const TItem& item, int numero,
@@ -110,6 +97,24 @@ bool Passa(const LinhaMelhores& l, const FiltroMelhores& f) {
 }
 
 }  // namespace
+
+LinhaMelhores LinhaDoCandidato(const TItem& cand, const std::string& familia) {
+  const TPonto& p = PontoEmVigor(cand);
+  LinhaMelhores l;
+  l.Familia = familia;
+  l.Tamanho = TituloTamanho(cand);
+  l.Diametro = p.Diametro;
+  l.Rotacao = p.Rotacao;
+  l.Rendimento = p.Rendimento;
+  l.Potencia = p.PotOp;
+  l.MotorCV = p.MotorCV;
+  l.Polos = p.Polos;
+  l.Motor = TextoMotorPonto(p);
+  l.VelDescarga = p.VelDescarga;
+  l.LpA = p.Ruido.LpDistancia;
+  l.Energia = EnergiaDoCandidato(cand);
+  return l;
+}
 
 std::string TituloColunaMelhores(ColunaMelhores k, const std::string& distancia) {
   switch (k) {

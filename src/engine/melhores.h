@@ -61,6 +61,10 @@ struct ChaveOrdem {
   ColunaMelhores Coluna = ColunaMelhores::Potencia;
   bool Crescente = true;
 };
+// The row of candidate `cand` of family `familia`; where it came from (model number,
+// drive, grid column) is left to the caller.
+LinhaMelhores LinhaDoCandidato(const TItem& cand, const std::string& familia);
+
 // What a cell of the ranking shows.
 std::string TextoCelulaMelhores(const LinhaMelhores& l, ColunaMelhores k);
 // The energy index is below the reference fan's.

@@ -12,6 +12,7 @@
 #include "engine/desempenho.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "engine/textos.h"
 #include "registros/erros.h"
 #include "ui/interacao_qt.h"
@@ -25,11 +26,11 @@ namespace {
 
 constexpr int kLarguraPainel = 280;
 constexpr int kLarguraRotulos = 140;
-constexpr int kAlturaLinhaValores = 20;
+constexpr int kAlturaLinhaValores = 19;  // the list with the energy row fits the page
 constexpr int kAlturaFonteEspectro = 11;
 constexpr int kAlturaLinhaEspectro = 18;
 
-// Labels of rows 1..22 (row 4 follows the data grid's mode, row 22 the distance).
+// Labels of rows 1..23 (row 4 follows the data grid's mode, row 22 the distance).
 constexpr const char* kRotulos[kLinhasValoresGrafico] = {"Modelo",
                                                          "Vazão de ar",
                                                          "Pressão estática op",
@@ -52,7 +53,8 @@ constexpr const char* kRotulos[kLinhasValoresGrafico] = {"Modelo",
                                                          "Vel. periférica",
                                                          "Rendimento",
                                                          "Motor sugerido",
-                                                         "Pressão sonora a "};
+                                                         "Pressão sonora a ",
+                                                         kRotuloFei};
 constexpr const char* kTituloSistema = "Curva do sistema";
 constexpr const char* kUnidadesSistema = "m³/h / mmCA / CV";
 constexpr const char* kSemCruzamento = "—";
@@ -132,6 +134,7 @@ ValoresGrafico ValoresCandidatoGrafico(const TItem& cand, bool modoAltitude) {
   v[20].Valor = par(p1.Rendimento, pc.Rendimento, 1);
   v[21].Valor = MotorDoPonto(cand);
   v[22].Valor = par(p1.Ruido.LpDistancia, pc.Ruido.LpDistancia, 1);
+  v[23].Valor = TextoFei(cand);
   return v;
 }
 

@@ -19,8 +19,8 @@ class TfPrincipal;
 class TfrSelecao;
 
 inline constexpr const char* kDicaDiminuirGrafico = "Clique no gráfico para diminuir";
-// Rows of the value list: the model designation, then the quantities 1..22.
-inline constexpr int kLinhasValoresGrafico = 23;
+// Rows of the value list: the model designation, then the quantities 1..23.
+inline constexpr int kLinhasValoresGrafico = 24;
 inline constexpr int kColunasEspectro = 10;
 // Below them: a heading and one row per resistance of the system curve.
 inline constexpr int kLinhasSistemaGrafico = 5;

@@ -91,7 +91,8 @@ class InteracaoSelecao : public Interacao {
 namespace {
 
 constexpr int kAlturaBotaoModelo = 30;
-// Colour of the motor cell of a motor power rounded beyond the motor table.
+// Warning colour of the grid: a motor power rounded beyond the motor table, an energy
+// index below the reference fan.
 const QColor kCorMotorArredondado(0xFF, 0x20, 0x20);
 const QColor kCorFixa(0xF0, 0xF0, 0xF0);
 
@@ -559,10 +560,15 @@ void TfrSelecao::PreencherColuna(int c) {
   const bool configurado = lista.Ler(1).Estado == kItemValoresEditados;
   const ColunaCandidato col = PreencherColunaCandidato(
       lista.Ler(c), {.PontoConfigurado = configurado, .VariasColunas = sgSel->columnCount() > 2});
+  MostrarColuna(c, col);
+}
+
+void TfrSelecao::MostrarColuna(int c, const ColunaCandidato& col) {
   for (int r = 0; r < kLinhasGradeSelecao; ++r)
     DefinirCelula(r, c, col.Celulas[static_cast<std::size_t>(r)]);
-  sgSel->item(kLinhaMotor, c)
-      ->setForeground(col.MotorVermelho ? QBrush(kCorMotorArredondado) : QBrush());
+  const auto aviso = [](bool ligado) { return ligado ? QBrush(kCorMotorArredondado) : QBrush(); };
+  sgSel->item(kLinhaMotor, c)->setForeground(aviso(col.MotorVermelho));
+  sgSel->item(kLinhaFei, c)->setForeground(aviso(col.FeiBaixo));
 }
 
 void TfrSelecao::btRendimentoClick() {
@@ -738,10 +744,7 @@ void TfrSelecao::MostrarVentiladorItem(int item) {
   sgSel->setColumnCount(2);
   DefinirCelula(0, 0, it.Modelo.Valor());
   const ColunaCandidato col = PreencherColunaCandidato(cand, {.PontoConfigurado = configurado});
-  for (int r = 0; r < kLinhasGradeSelecao; ++r)
-    DefinirCelula(r, 1, col.Celulas[static_cast<std::size_t>(r)]);
-  sgSel->item(kLinhaMotor, 1)
-      ->setForeground(col.MotorVermelho ? QBrush(kCorMotorArredondado) : QBrush());
+  MostrarColuna(1, col);
   if (configurado) cand.Estado = kItemValoresEditados;
   mostrandoItem_ = true;
   linhaBusca_ = item;

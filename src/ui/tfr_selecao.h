@@ -117,6 +117,7 @@ class TfrSelecao : public QWidget {
   // One column per valid candidate, as after a model click.
   void MostrarCandidatos();
   void PreencherColuna(int c);
+  void MostrarColuna(int c, const ColunaCandidato& col);
   void DefinirCelula(int linha, int coluna, const std::string& texto);
   int ItemAtual() const;
   int ColunaAtual() const;

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/catalogo.h"
 #include "engine/motor.h"
@@ -170,4 +173,106 @@ TEST(SelecionarCli, NovaRotacaoRecusadaNoAcoplamentoDireto) {
   EXPECT_EQ(Executar("--modelo HVB --vazao 80000 --pressao 40 --rotacao 1000 --candidato 1").Status,
             0);
 }
+// What the ranking options look at in one row of the catalogue's JSON.
+struct LinhaCatalogo {
+  std::string Identidade;  // model, diameter and speed
+  std::string Modelo;
+  double Rendimento, Potencia, LpA, Rotacao, Vd, Fei;
+};
+
+std::vector<LinhaCatalogo> LinhasJson(const std::string& saida) {
+  std::vector<LinhaCatalogo> linhas;
+  for (const QJsonValue& v : QJsonDocument::fromJson(QByteArray::fromStdString(saida)).array()) {
+    const QJsonObject o = v.toObject();
+    const QJsonObject r = o["Registro"].toObject();
+    const QJsonObject p =
+        r[r["UsaRotacaoMotor"].toVariant().toBool() ? "Ponto3" : "Ponto1"].toObject();
+    const std::string modelo = o["Modelo"].toString().toStdString();
+    linhas.push_back({modelo + " " + QString::number(p["Diametro"].toDouble()).toStdString() + " " +
+                          QString::number(p["Rotacao"].toDouble()).toStdString(),
+                      modelo, p["Rendimento"].toDouble(), p["PotOp"].toDouble(),
+                      p["Ruido"].toObject()["LpDistancia"].toDouble(), p["Rotacao"].toDouble(),
+                      p["VelDescarga"].toDouble(), o["FEI"].toDouble()});
+  }
+  return linhas;
+}
+
+// Each option set gives the rows of the plain catalogue (best efficiency first) that
+// pass its limits, in its order with efficiency breaking ties, cut at --melhores.
+TEST(SelecionarCli, OrdemEFiltrosDoCatalogo) {
+  const std::string duty = "--vazao 10000 --pressao 50 --formato json ";
+  const Resultado todos = Executar(duty);
+  ASSERT_EQ(todos.Status, 0);
+  const std::vector<LinhaCatalogo> base = LinhasJson(todos.Saida);
+  ASSERT_GT(base.size(), 20u);
+  for (std::size_t i = 1; i < base.size(); ++i)
+    EXPECT_GE(base[i - 1].Rendimento, base[i].Rendimento) << i;
+
+  using Chave = double LinhaCatalogo::*;
+  const auto tudo = [](const LinhaCatalogo&) { return true; };
+  const struct {
+    const char* Opcoes;
+    Chave Ordem;
+    bool Crescente;
+    std::function<bool(const LinhaCatalogo&)> Passa;
+    std::size_t Melhores;
+  } casos[] = {
+      {"--ordem potencia", &LinhaCatalogo::Potencia, true, tudo, 0},
+      {"--ordem fei --melhores 5", &LinhaCatalogo::Fei, false, tudo, 5},
+      {"--ordem ruido --lpa-max 74", &LinhaCatalogo::LpA, true,
+       [](const LinhaCatalogo& l) { return l.LpA <= 74; }, 0},
+      {"--ordem rotacao --rotacao-max 1200 --rendimento-min 80", &LinhaCatalogo::Rotacao, true,
+       [](const LinhaCatalogo& l) { return l.Rotacao <= 1200 && l.Rendimento >= 80; }, 0},
+      {"--familias RLS,AFE --vd-max 12", &LinhaCatalogo::Rendimento, false,
+       [](const LinhaCatalogo& l) {
+         return (l.Modelo == "RLS" || l.Modelo == "AFE") && l.Vd <= 12;
+       },
+       0},
+      {"--ordem rendimento --melhores 1", &LinhaCatalogo::Rendimento, false, tudo, 1},
+  };
+  for (const auto& caso : casos) {
+    std::vector<LinhaCatalogo> esperado;
+    std::copy_if(base.begin(), base.end(), std::back_inserter(esperado), caso.Passa);
+    std::stable_sort(esperado.begin(), esperado.end(), [&](const auto& a, const auto& b) {
+      return caso.Crescente ? a.*caso.Ordem < b.*caso.Ordem : a.*caso.Ordem > b.*caso.Ordem;
+    });
+    if (caso.Melhores > 0 && esperado.size() > caso.Melhores) esperado.resize(caso.Melhores);
+    ASSERT_FALSE(esperado.empty()) << caso.Opcoes;
+    // Every case but the plain order leaves rows out.
+    if (&caso != &casos[0]) {
+      EXPECT_LT(esperado.size(), base.size()) << caso.Opcoes;
+    }
+    const Resultado r = Executar(duty + caso.Opcoes);
+    ASSERT_EQ(r.Status, 0) << caso.Opcoes;
+    const std::vector<LinhaCatalogo> obtido = LinhasJson(r.Saida);
+    ASSERT_EQ(obtido.size(), esperado.size()) << caso.Opcoes;
+    for (std::size_t i = 0; i < obtido.size(); ++i)
+      EXPECT_EQ(obtido[i].Identidade, esperado[i].Identidade) << caso.Opcoes << " linha " << i;
+  }
+}
+
+// A bad value is refused before any search, with the option's name, and nothing on
+// the standard output; the ranking options do not go with --modelo.
+TEST(SelecionarCli, OpcoesDoRankingRecusadas) {
+  const std::string duty = "--vazao 10000 --pressao 50 ";
+  for (const auto& [opcoes, nome] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"--ordem preco", "--ordem"},
+           {"--lpa-max abc", "--lpa-max"},
+           {"--rotacao-max -5", "--rotacao-max"},
+           {"--rendimento-min 8,5", "--rendimento-min"},
+           {"--vd-max nan", "--vd-max"},
+           {"--melhores 0", "--melhores"},
+           {"--melhores 2.5", "--melhores"},
+           {"--familias NAOHA", "--familias"},
+           {"--familias ,", "--familias"},
+           {"--modelo RLS --ordem fei", "--ordem"}}) {
+    const selecao::teste::Execucao e = selecao::teste::ExecutarCli(
+        QStringList{"selecionar", "--pasta", SELECAO_PASTA_PROGRAMA} +
+        QString::fromStdString(duty + opcoes).split(' ', Qt::SkipEmptyParts));
+    EXPECT_EQ(e.Codigo, 2) << opcoes;
+    EXPECT_TRUE(e.TextoSaida().empty()) << opcoes;
+    EXPECT_NE(e.TextoErro().find(nome), std::string::npos) << opcoes << ": " << e.TextoErro();
+  }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "documentos_apoio.h"
+#include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "selection/arquivo_selecao.h"
 
 namespace selecao {
@@ -108,6 +110,37 @@ TEST_F(ComandoDocumentos, PotenciaA20CNaNovaRotacao) {
   ASSERT_GT(op, 0) << texto;
   EXPECT_GT(a20, op);
   EXPECT_NEAR(a20, op * 1.2 / 1.10, 0.15);
+}
+
+// The datasheet closes the operating point's rows with the accepted fan's energy
+// index, on the same single page as before.
+TEST_F(ComandoDocumentos, FolhaDeDadosMostraOFei) {
+  const QString sel = P("sel/fei.slpj");
+  std::ofstream(t.Pasta / "sel/fei.json")
+      << R"({"cabecalho": {"Obra": "X"}, "itens": [{"Vazao": 12000, "PressaoEstatica": 60}]})";
+  ASSERT_EQ(Cli({"nova", "--entrada", P("sel/fei.json"), "-o", sel}).Codigo, 0);
+  const Execucao selecionar =
+      Cli({"selecionar", "--arquivo", sel, "--item", "1", "--modelo", "RLS", "--candidato", "1"});
+  ASSERT_EQ(selecionar.Codigo, 0) << selecionar;
+  const auto bytes = LerBytes(sel.toStdString());
+  ConteudoSelecao lida;
+  ASSERT_FALSE(ExaminarSelecao(std::string(bytes.begin(), bytes.end()), "fei.slpj", lida));
+  const TItem& item = lida.Itens.at(0);
+  const double fei = EnergiaDoCandidato(item).Fei;
+  ASSERT_GT(fei, 0);
+
+  const std::string pdf = t.Pasta / "fei.pdf";
+  const Execucao folha = Documento({"folha-dados", sel, "-o", QString::fromStdString(pdf)});
+  ASSERT_EQ(folha.Codigo, 0) << folha;
+  EXPECT_EQ(ProblemasPdf(pdf), "");
+  EXPECT_EQ(PaginasPdf(pdf), 1);
+  const std::string texto = TextoPdf(pdf);
+  const std::string linha = LinhaCom(texto, "FEI (AMCA 208)");
+  ASSERT_FALSE(linha.empty()) << texto;
+  EXPECT_NEAR(NumeroNoInicio(linha.substr(linha.find(")") + 1)), fei, 0.005) << linha;
+  // It comes after the last of the existing rows.
+  EXPECT_GT(texto.find("FEI (AMCA 208)"), texto.find("Motor sugerido")) << texto;
+  GuardarCopia(pdf, "folha_fei.pdf");
 }
 
 TEST_F(ComandoDocumentos, PropostaDeSeteItensEmDuasPaginas) {

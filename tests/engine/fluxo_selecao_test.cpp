@@ -15,6 +15,8 @@
 #include "engine/busca.h"
 #include "engine/catalogo.h"
 #include "engine/desempenho.h"
+#include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "engine/motor.h"
 #include "engine/textos.h"
 #include "support/interacao_roteirizada.h"
@@ -115,6 +117,28 @@ TEST_F(FluxoSelecaoTest, MotorVermelhoExatamenteComIndiceZero) {
   EXPECT_TRUE(PreencherColunaCandidato(c, {.VariasColunas = true}).MotorVermelho);
   c.Ponto1.MotorIdx = 7;
   EXPECT_FALSE(PreencherColunaCandidato(c, {.VariasColunas = true}).MotorVermelho);
+}
+
+// The last row carries the energy index of the point in force, marked when the fan
+// needs more power than the reference fan: the same duty at a smaller or larger shaft
+// power lands on both sides of 1.00.
+TEST_F(FluxoSelecaoTest, LinhaFeiMarcadaAbaixoDaReferencia) {
+  ASSERT_TRUE(Buscar("RLS"));
+  const TItem original = X().C().Ler(1);
+  bool viuBaixo = false, viuAlto = false;
+  for (double fator : {0.25, 0.5, 1.0, 2.0, 4.0}) {
+    TItem c = original;
+    c.Ponto1.PotOp *= fator;
+    const double fei = EnergiaDoCandidato(c).Fei;
+    ASSERT_GT(fei, 0) << fator;
+    const ColunaCandidato col = PreencherColunaCandidato(c, {});
+    EXPECT_EQ(col.Celulas[kLinhaFei], Fixo(fei, 2)) << fator;
+    EXPECT_EQ(col.FeiBaixo, fei < 1.0) << fator;
+    (fei < 1.0 ? viuBaixo : viuAlto) = true;
+  }
+  EXPECT_TRUE(viuBaixo);
+  EXPECT_TRUE(viuAlto);
+  EXPECT_EQ(TituloLinhaSelecao(kLinhaFei, "1 m"), "FEI\r\nAMCA 208");
 }
 
 TEST_F(FluxoSelecaoTest, NovaRotacaoRecusaZeroTextoEAcimaDaMaxima) {

@@ -61,7 +61,8 @@ void CompararTeste::tresCandidatosLadoALado() {
       QCOMPARE(d->sgComparar->item(20, 1 + k)->text(),
                QString::fromStdString(Fixo(c.Ponto1.Rendimento, 1)));
       // Each with its own crossings: more flow at a lighter system.
-      const QStringList partes = d->sgComparar->item(24, 1 + k)->text().split(" / ");
+      const QStringList partes =
+          d->sgComparar->item(ui::kLinhasValoresGrafico + 1, 1 + k)->text().split(" / ");
       QCOMPARE(partes.size(), 3);
       QVERIFY(*LerNumero(partes[0].toStdString()) > c.Ponto1.Vazao);
     }

@@ -11,6 +11,7 @@
 #include "documents/folha_dados.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "engine/textos.h"
 #include "selection/grade_itens.h"
 #include "ui/tf_arranjos.h"
@@ -73,15 +74,15 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The system curve's rows: a lighter system lets the fan deliver more flow at less
 // pressure, a heavier one less flow at more pressure, each near the duty.
 void SistemaDosDoisLados(TfrGrafico* g, const TPonto& p) {
-  QCOMPARE(Valor(g, 23, 0), QString("Curva do sistema"));
+  QCOMPARE(Valor(g, ui::kLinhasValoresGrafico, 0), QString("Curva do sistema"));
   const struct {
     int linha;
     const char* rotulo;
     bool maisVazao;
-  } linhas[] = {{24, "Resistência 80%", true},
-                {25, "Resistência 90%", true},
-                {26, "Resistência 110%", false},
-                {27, "Resistência 120%", false}};
+  } linhas[] = {{ui::kLinhasValoresGrafico + 1, "Resistência 80%", true},
+                {ui::kLinhasValoresGrafico + 2, "Resistência 90%", true},
+                {ui::kLinhasValoresGrafico + 3, "Resistência 110%", false},
+                {ui::kLinhasValoresGrafico + 4, "Resistência 120%", false}};
   for (const auto& l : linhas) {
     QCOMPARE(Valor(g, l.linha, 0), QString(l.rotulo));
     const QStringList partes = Valor(g, l.linha).split(" / ");
@@ -148,7 +149,7 @@ void GraficoDatasheetTeste::paginaDoGrafico() {
   QTest::mouseClick(f->imGrp, Qt::LeftButton);
   QCOMPARE(j.Etapa(), int(ui::kPaginaGrafico));
   QVERIFY(g->isVisible());
-  QCOMPARE(g->vle->rowCount(), 28);
+  QCOMPARE(g->vle->rowCount(), ui::kLinhasListaGrafico);
   QCOMPARE(Valor(g, 0), QString("RLS"));
   const struct {
     int linha;
@@ -169,6 +170,7 @@ void GraficoDatasheetTeste::paginaDoGrafico() {
        TextoNumero(static_cast<float>(p1.MotorCV)) + "/" + Inteiro(p1.Polos) + "-" +
            (p1.FreqIdx == 1 ? "50" : "60") + "Hz"},
       {22, "", Fixo(p1.Ruido.LpDistancia, 1)},
+      {23, "FEI (AMCA 208)", Fixo(EnergiaDoCandidato(cand).Fei, 2)},
   };
   for (const auto& l : simples) {
     if (*l.rotulo) QCOMPARE(Valor(g, l.linha, 0), QString(l.rotulo));

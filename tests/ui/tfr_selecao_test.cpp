@@ -20,6 +20,7 @@
 #include "engine/busca.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
+#include "engine/indice_energia.h"
 #include "selection/grade_itens.h"
 #include "ui/tf_arranjos.h"
 #include "ui/tf_open_file.h"
@@ -61,7 +62,7 @@ class TfrSelecaoTeste : public QObject {
   void selecaoDeUmItem();
   void semItemAtual();
   void recalculoRecusadoDeixaTudoComoEstava();
-  void motorVermelhoComIndiceZero();
+  void avisosEmVermelho();
   void copiaDaGrade();
   void polosDoArranjo();
   void dialogoAbrirComFiltros();
@@ -191,16 +192,19 @@ void TfrSelecaoTeste::recalculoRecusadoDeixaTudoComoEstava() {
   QCOMPARE(t.Celula(2, kColMotor), motor);
 }
 
-void TfrSelecaoTeste::motorVermelhoComIndiceZero() {
+void TfrSelecaoTeste::avisosEmVermelho() {
   JanelaTeste t;
   QVERIFY(PrepararEtapa(t));
   TfrSelecao* f = Frame(t);
   QTest::mouseClick(BotaoModelo(f, "RLS"), Qt::LeftButton);
   ContextoSelecao& x = f->Engine();
+  const auto vermelho = [f](int linha, int c) {
+    return f->sgSel->item(linha, c)->foreground().color() == QColor(255, 32, 32);
+  };
   for (int c = 1; c < f->sgSel->columnCount(); ++c) {
-    const bool vermelho =
-        f->sgSel->item(kLinhaMotor, c)->foreground().color() == QColor(255, 32, 32);
-    QCOMPARE(vermelho, x.C().Ler(c).Ponto1.MotorIdx == 0);
+    QCOMPARE(vermelho(kLinhaMotor, c), x.C().Ler(c).Ponto1.MotorIdx == 0);
+    QCOMPARE(Cel(f, kLinhaFei, c), TextoFei(x.C().Ler(c)));
+    QCOMPARE(vermelho(kLinhaFei, c), EnergiaDoCandidato(x.C().Ler(c)).Fei < 1.0);
   }
   // An item whose motor went beyond the table shows it in red; back in the table,
   // in the usual colour.
@@ -212,7 +216,17 @@ void TfrSelecaoTeste::motorVermelhoComIndiceZero() {
   QCOMPARE(f->sgSel->item(kLinhaMotor, 1)->foreground().color(), QColor(255, 32, 32));
   item.Ponto1.MotorIdx = 5;
   f->MostrarVentiladorItem(1);
-  QVERIFY(f->sgSel->item(kLinhaMotor, 1)->foreground().color() != QColor(255, 32, 32));
+  QVERIFY(!vermelho(kLinhaMotor, 1));
+  // The energy row turns red when the same duty takes so much more power that the
+  // fan falls below the reference fan, and back when it takes much less.
+  const double potencia = item.Ponto1.PotOp;
+  for (const auto& [fator, baixo] : {std::pair{4.0, true}, std::pair{0.25, false}}) {
+    item.Ponto1.PotOp = potencia * fator;
+    QCOMPARE(EnergiaDoCandidato(item).Fei < 1.0, baixo);
+    f->MostrarVentiladorItem(1);
+    QCOMPARE(Cel(f, kLinhaFei, 1), TextoFei(item));
+    QCOMPARE(vermelho(kLinhaFei, 1), baixo);
+  }
 }
 
 void TfrSelecaoTeste::copiaDaGrade() {
