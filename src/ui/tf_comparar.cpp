@@ -32,6 +32,7 @@ const Criterio kCriterios[] = {
     {19, false, [](const TItem& c) { return PontoDoGrafico(c).VelPeriferica; }},
     {20, true, [](const TItem& c) { return PontoDoGrafico(c).Rendimento; }},
     {22, false, [](const TItem& c) { return PontoDoGrafico(c).Ruido.LpDistancia; }},
+    {23, true, [](const TItem& c) { return EnergiaDoCandidato(c).Fei; }},
 };
 
 constexpr const char* kChaveHoras = "energia/horas";
@@ -61,19 +62,17 @@ LinhaComparacao LinhaEnergia(const char* rotulo, const std::vector<double>& v, i
   return l;
 }
 
-// FEI, the electrical input power through the drive and the motor, and what it
-// costs over the year's hours.
+// The electrical input power through the drive and the motor, and what it costs
+// over the year's hours.
 void AcrescentarEnergia(std::vector<LinhaComparacao>& linhas,
                         const std::vector<const TItem*>& candidatos, const CustoEnergia& custo) {
-  std::vector<double> fei, potencia, energia, valor;
+  std::vector<double> potencia, energia, valor;
   for (const TItem* c : candidatos) {
     const EnergiaCandidato e = EnergiaDoCandidato(*c);
-    fei.push_back(e.Fei);
     potencia.push_back(e.Calculo.PotenciaAtual);
     energia.push_back(e.Calculo.PotenciaAtual * custo.Horas);
     valor.push_back(e.Calculo.PotenciaAtual * custo.Horas * custo.Tarifa);
   }
-  linhas.push_back(LinhaEnergia("FEI (AMCA 208)", fei, 2, true));
   linhas.push_back(LinhaEnergia("Potência elétrica kW", potencia, 2, false));
   linhas.push_back(LinhaEnergia("Energia anual kWh", energia, 0, false));
   linhas.push_back(LinhaEnergia("Custo anual R$", valor, 2, false));

@@ -26,8 +26,8 @@ struct CustoEnergia {
   double Horas = 4000;   // h/year
   double Tarifa = 0.80;  // R$/kWh
 };
-// Energy rows after the value list: FEI, electrical input power, yearly energy, cost.
-inline constexpr int kLinhasEnergiaComparacao = 4;
+// Energy rows after the value list: electrical input power, yearly energy, cost.
+inline constexpr int kLinhasEnergiaComparacao = 3;
 
 struct LinhaComparacao {
   std::string Rotulo;

@@ -77,22 +77,28 @@ void CompararTeste::tresCandidatosLadoALado() {
     // Rows that do not rank (the flow, the same for all) mark none.
     for (int k = 0; k < 3; ++k) QVERIFY(!d->sgComparar->item(1, 1 + k)->font().bold());
 
-    // The energy rows: FEI, electrical power, and the year's energy at the hours
-    // given, which follow the hours box and are kept for the next time.
-    const int fei = ui::kLinhasListaGrafico;
+    // FEI in the value list, the best marked; then the electrical power and the
+    // year's energy and cost at the hours and tariff given, which follow their boxes
+    // and are kept for the next time.
+    const int fei = 23, energia = ui::kLinhasListaGrafico + 1;
     QCOMPARE(d->sgComparar->item(fei, 0)->text(), QString("FEI (AMCA 208)"));
     d->edHoras->setValue(2000);
     d->edTarifa->setValue(0.5);
+    int maiorFei = 0;
     for (int k = 0; k < 3; ++k) {
       const EnergiaCandidato e = EnergiaDoCandidato(*comparados[static_cast<std::size_t>(k)]);
       QVERIFY(e.Fei > 0.3 && e.Fei < 3);
+      if (e.Fei > EnergiaDoCandidato(*comparados[static_cast<std::size_t>(maiorFei)]).Fei)
+        maiorFei = k;
       QCOMPARE(d->sgComparar->item(fei, 1 + k)->text(), QString::fromStdString(Fixo(e.Fei, 2)));
       const double kw = e.Calculo.PotenciaAtual;
-      QCOMPARE(d->sgComparar->item(fei + 2, 1 + k)->text(),
+      QCOMPARE(d->sgComparar->item(energia, 1 + k)->text(),
                QString::fromStdString(Fixo(kw * 2000, 0)));
-      QCOMPARE(d->sgComparar->item(fei + 3, 1 + k)->text(),
+      QCOMPARE(d->sgComparar->item(energia + 1, 1 + k)->text(),
                QString::fromStdString(Fixo(kw * 2000 * 0.5, 2)));
     }
+    for (int k = 0; k < 3; ++k)
+      QCOMPARE(d->sgComparar->item(fei, 1 + k)->font().bold(), k == maiorFei);
     const QSettings ajustes(t.Caminho("melhores.ini"), QSettings::IniFormat);
     QCOMPARE(ajustes.value("energia/horas").toDouble(), 2000.0);
     QCOMPARE(ajustes.value("energia/tarifa").toDouble(), 0.5);
