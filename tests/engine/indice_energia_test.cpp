@@ -8,10 +8,10 @@
 #include <cmath>
 #include <memory>
 
+#include "apoio_catalogo_gerado.h"
 #include "engine/busca_catalogo.h"
 #include "engine/catalogo.h"
 #include "engine/motor.h"
-#include "support/interacao_roteirizada.h"
 
 namespace selecao {
 namespace {
@@ -138,23 +138,7 @@ TEST(IndiceEnergia, RendimentosDoMotorEDaTransmissao) {
 }
 
 // The candidates of the generated catalogue for one duty.
-struct EnergiaCatalogo : ::testing::Test {
-  void SetUp() override {
-    CarregarCatalogo(*cat, std::string(SELECAO_PASTA_PROGRAMA) + "/dados/");
-    item.Estado = 2;
-    item.Quantidade = 1;
-    item.Vazao = 10000;
-    item.PressaoEstatica = 50;
-    item.Temperatura = 20;
-    item.Densidade = 1.2052084220001842;
-  }
-  std::unique_ptr<TCatalogo> cat = std::make_unique<TCatalogo>();
-  teste::InteracaoRoteirizada ui;
-  FonteCatalogoArquivos fonte;
-  std::unique_ptr<Selecionador> sel = std::make_unique<Selecionador>();
-  ContextoSelecao x{*cat, ui, fonte, *sel, true};
-  TItem item{};
-};
+struct EnergiaCatalogo : teste::CatalogoGeradoComPonto {};
 
 TEST_F(EnergiaCatalogo, RendimentosEFeiDosCandidatos) {
   for (int i = 0; i < 10; ++i) ui.RespostasEscolha.push_back(1);

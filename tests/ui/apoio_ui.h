@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "selection/grade_itens.h"
 #include "selection/programa.h"
@@ -156,6 +157,19 @@ struct JanelaTeste {
       if (ponto.Densidade) Digitar(linha, kColDensidade, ponto.Densidade);
       ++linha;
     }
+  }
+
+  // "Seleção", then the model button `modelo` for the current item: the valid
+  // candidates of the selection grid, in column order.
+  std::vector<const TItem*> CandidatosDoModelo(const QString& modelo) {
+    QTest::mouseClick(janela->btBCSelecao, Qt::LeftButton);
+    selecao::ui::TfrSelecao* f = Selecao();
+    std::vector<const TItem*> validos;
+    if (!f || !BotaoModelo(f, modelo)) return validos;
+    QTest::mouseClick(BotaoModelo(f, modelo), Qt::LeftButton);
+    for (int c = 1; c < f->sgSel->columnCount(); ++c)
+      if (f->Engine().C().Valido(c)) validos.push_back(&f->Engine().C().Ler(c));
+    return validos;
   }
 
   // In the selection stage: the best candidate of `modelo` accepted into the current

@@ -122,12 +122,8 @@ void ImportarPontosTeste::exportarCandidatos() {
   JanelaTeste t;
   QVERIFY(t.Iniciar());
   t.NovaComPontos({{"10000", "50", "1.205"}});
-  QTest::mouseClick(t.janela->btBCSelecao, Qt::LeftButton);
+  const std::vector<const TItem*> validos = t.CandidatosDoModelo("RLS");
   ui::TfrSelecao* f = t.Selecao();
-  QTest::mouseClick(teste::BotaoModelo(f, "RLS"), Qt::LeftButton);
-  std::vector<const TItem*> validos;
-  for (int c = 1; c < f->sgSel->columnCount(); ++c)
-    if (f->Engine().C().Valido(c)) validos.push_back(&f->Engine().C().Ler(c));
   QVERIFY(validos.size() >= 2);
   const std::string arquivo = t.Caminho("candidatos.xlsx").toStdString();
   QuandoAbrir<QFileDialog>([&](QFileDialog* d) {
