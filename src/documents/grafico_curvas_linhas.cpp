@@ -15,13 +15,10 @@ namespace selecao {
 
 namespace {
 
-constexpr const char* kTituloPressao = "Pressão total mmCA";
-constexpr const char* kTituloVazao = "Vazão de ar m³/h";
 constexpr const char* kTituloRotacoes = "N rpm";
 constexpr const char* kTituloPeriferica = "vp m/s";
 constexpr const char* kLegendaPotencia = "Potência absorvida (CV) ⮕";
 constexpr const char* kLegendaRuido = "Potência sonora (dBA) ⮕";
-constexpr const char* kLegendaSistema = "Curva do sistema";
 
 int DecimosDeGrau(const QPointF& a, const QPointF& b) {
   const double graus = std::atan2(a.y() - b.y(), b.x() - a.x()) * 180 / 3.14159265358979323846;
@@ -32,11 +29,11 @@ int DecimosDeGrau(const QPointF& a, const QPointF& b) {
 
 void DesenhoCurvas::TitulosEixos() {
   texto_.DefinirNegrito(true);
-  const QString pressao = QString::fromUtf8(kTituloPressao);
+  const QString pressao = QString::fromUtf8(kTituloEixoPressao);
   texto_.Escrever(0, (B_ - T_) / 2 + texto_.Largura(pressao) / 2, pressao, cores_.TextoEixo,
                   Alinhamento::Esquerda, 900);
   if (!e_.Compacto) {
-    const QString vazao = QString::fromUtf8(kTituloVazao);
+    const QString vazao = QString::fromUtf8(kTituloEixoVazao);
     texto_.Escrever(L_ + (R_ - L_) / 2 - texto_.Largura(vazao) / 2, B_ + AC_ / 3 + AC_, vazao,
                     cores_.TextoEixo);
   }
@@ -139,7 +136,7 @@ void DesenhoCurvas::CurvaSistema() {
 // A short sample of the line and its name in the plot's top left corner, where the
 // curves (falling to the right) leave room.
 void DesenhoCurvas::LegendaCurvaSistema() {
-  const QString nome = QString::fromUtf8(kLegendaSistema);
+  const QString nome = QString::fromUtf8(kLegendaCurvaSistema);
   const double x = L_ + LC_;
   const double y = T_ + AC_;
   const double amostra = 3 * LC_;

@@ -9,6 +9,11 @@
 
 namespace selecao {
 
+// Axis titles and the system curve's legend, the same on every chart.
+inline constexpr const char* kTituloEixoPressao = "Pressão total mmCA";
+inline constexpr const char* kTituloEixoVazao = "Vazão de ar m³/h";
+inline constexpr const char* kLegendaCurvaSistema = "Curva do sistema";
+
 struct CoresGrafico {
   QColor GradePrincipal{0xC8, 0xC8, 0xC8};
   QColor GradeSecundaria{0xBE, 0xBE, 0xBE};

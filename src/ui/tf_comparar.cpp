@@ -1,16 +1,20 @@
 #include "ui/tf_comparar.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "documents/tabela_ponto_operacao.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
 #include "engine/indice_energia.h"
 #include "engine/textos.h"
+#include "registros/erros.h"
 #include "ui/interacao_qt.h"
 
 namespace selecao::ui {
@@ -34,6 +38,12 @@ const Criterio kCriterios[] = {
     {22, false, [](const TItem& c) { return PontoDoGrafico(c).Ruido.LpDistancia; }},
     {23, true, [](const TItem& c) { return EnergiaDoCandidato(c).Fei; }},
 };
+
+// Units of the value list's rows; row 4 follows the data grid's mode.
+constexpr const char* kUnidades[kLinhasValoresGrafico] = {
+    "",     "m³/h", "mmCA", "°C",   "",   "mm", "",   "kg/m³", "rpm", "rpm", "m/s", "mmCA",
+    "mmCA", "mmCA", "mmCA", "mmCA", "CV", "CV", "CV", "m/s",   "%",   "",    "dBA", ""};
+constexpr int kLinhaDiametro = 5;
 
 constexpr const char* kChaveHoras = "energia/horas";
 constexpr const char* kChaveTarifa = "energia/tarifa";
@@ -60,6 +70,22 @@ LinhaComparacao LinhaEnergia(const char* rotulo, const std::vector<double>& v, i
   LinhaComparacao l{rotulo, {}, MelhorValor(v, maior)};
   for (double x : v) l.Valores.push_back(Fixo(x, casas));
   return l;
+}
+
+// The model row names the size; the value rows carry their units (the diameter's only
+// where every candidate has one: a PDI names its size instead).
+void NomearLinhas(std::vector<LinhaComparacao>& linhas, const std::vector<const TItem*>& candidatos,
+                  bool modoAltitude) {
+  if (linhas.size() < kLinhasValoresGrafico) return;
+  for (std::size_t k = 0; k < candidatos.size(); ++k)
+    linhas[0].Valores[k] = TextoModeloTamanho(*candidatos[k]);
+  const bool pdi = std::any_of(candidatos.begin(), candidatos.end(),
+                               [](const TItem* c) { return static_cast<bool>(c->TipoPDI); });
+  for (int r = 1; r < kLinhasValoresGrafico; ++r) {
+    std::string unidade = r == 4 ? UnidadeLinhaPonto(4, modoAltitude) : kUnidades[r];
+    if (r == kLinhaDiametro && pdi) unidade.clear();
+    if (!unidade.empty()) linhas[static_cast<std::size_t>(r)].Rotulo += " " + unidade;
+  }
 }
 
 // The electrical input power through the drive and the motor, and what it costs
@@ -99,20 +125,28 @@ std::vector<LinhaComparacao> CompararCandidatos(
   for (const Criterio& c : kCriterios)
     if (static_cast<std::size_t>(c.Linha) < linhas.size())
       linhas[static_cast<std::size_t>(c.Linha)].Melhor = Melhor(candidatos, c);
+  NomearLinhas(linhas, candidatos, modoAltitude);
   AcrescentarEnergia(linhas, candidatos, custo);
   return linhas;
 }
 
-TfComparar::TfComparar(std::vector<Candidato> candidatos, int marcado, LinhasSistema sistema,
-                       bool modoAltitude, QString ajustes, QWidget* parent)
+CurvaComparada CurvaDoCandidato(const TItem& candidato, const CaracteristicaRotacao& curva) {
+  const TPonto& pc = PontoDoGrafico(candidato);
+  return {TextoModeloTamanho(candidato), curva, pc.Vazao, pc.PTotOp};
+}
+
+TfComparar::TfComparar(Programa& p, int item, std::vector<Candidato> candidatos, int marcado,
+                       LinhasSistema sistema, QString ajustes, QWidget* parent)
     : QDialog(parent),
+      p_(p),
+      item_(item),
       candidatos_(std::move(candidatos)),
       sistema_(std::move(sistema)),
-      modoAltitude_(modoAltitude),
+      lidos_(candidatos_.size()),
       ajustes_(std::move(ajustes)) {
   setObjectName("TfComparar");
   setWindowTitle(QString::fromUtf8(kTituloComparar));
-  resize(900, 720);
+  resize(1000, 860);
   auto* geral = new QHBoxLayout(this);
   auto* esquerda = new QVBoxLayout;
   lbDica = new QLabel(QStringLiteral("Marque até %1 candidatos:").arg(kMaximoComparados), this);
@@ -145,20 +179,43 @@ TfComparar::TfComparar(std::vector<Candidato> candidatos, int marcado, LinhasSis
   edTarifa->setValue(lidos.value(kChaveTarifa, padrao.Tarifa).toDouble());
   custo->addRow(QStringLiteral("Tarifa"), edTarifa);
   esquerda->addLayout(custo);
+  btImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+  btImprimir->setObjectName("btImprimir");
+  btImprimir->setToolTip(QStringLiteral("Grava a comparação em PDF e a abre"));
+  btImprimir->setAutoDefault(false);
+  esquerda->addWidget(btImprimir);
+  auto* btFechar = new QPushButton(QStringLiteral("Fechar"), this);
+  btFechar->setAutoDefault(false);
+  esquerda->addWidget(btFechar);
   geral->addLayout(esquerda);
+  auto* direita = new QVBoxLayout;
   sgComparar = new QTableWidget(this);
   sgComparar->setObjectName("sgComparar");
   sgComparar->setEditTriggers(QAbstractItemView::NoEditTriggers);
   sgComparar->verticalHeader()->setVisible(false);
   sgComparar->horizontalHeader()->setVisible(false);
-  geral->addWidget(sgComparar, 1);
+  direita->addWidget(sgComparar, 3);
+  imGrafico = new QLabel(this);
+  imGrafico->setObjectName("imGrafico");
+  imGrafico->setMinimumHeight(240);
+  // The picture follows the label's size, never the other way round.
+  imGrafico->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  direita->addWidget(imGrafico, 2);
+  geral->addLayout(direita, 1);
   connect(lbCandidatos, &QListWidget::itemChanged, this, &TfComparar::Marcado);
   for (QDoubleSpinBox* ed : {edHoras, edTarifa})
     connect(ed, &QDoubleSpinBox::valueChanged, this, [this] {
       GuardarCusto();
       Preencher();
     });
+  connect(btImprimir, &QPushButton::clicked, this, &TfComparar::btImprimirClick);
+  connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
   Preencher();
+}
+
+void TfComparar::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  DesenharGrafico();
 }
 
 void TfComparar::Marcado(QListWidgetItem* item) {
@@ -173,24 +230,38 @@ void TfComparar::Marcado(QListWidgetItem* item) {
   Preencher();
 }
 
+const SistemaCandidato& TfComparar::Sistema(std::size_t i) {
+  if (!lidos_[i]) lidos_[i] = sistema_ ? sistema_(candidatos_[i].Coluna) : SistemaCandidato{};
+  return *lidos_[i];
+}
+
 void TfComparar::Preencher() {
   std::vector<const TItem*> itens;
   std::vector<std::vector<LinhaValorGrafico>> sistema;
+  curvas_.clear();
   for (int i = 0; i < lbCandidatos->count(); ++i) {
     if (lbCandidatos->item(i)->checkState() != Qt::Checked) continue;
-    const Candidato& c = candidatos_[static_cast<std::size_t>(i)];
-    itens.push_back(c.Item);
-    sistema.push_back(sistema_ ? sistema_(c.Coluna) : std::vector<LinhaValorGrafico>{});
+    const auto n = static_cast<std::size_t>(i);
+    const TItem& c = *candidatos_[n].Item;
+    itens.push_back(&c);
+    sistema.push_back(Sistema(n).Linhas);
+    curvas_.push_back(CurvaDoCandidato(c, Sistema(n).Curva));
   }
-  const auto linhas =
-      CompararCandidatos(itens, sistema, modoAltitude_, {edHoras->value(), edTarifa->value()});
+  linhas_ = CompararCandidatos(itens, sistema, p_.Selecao.ModoAltitude,
+                               {edHoras->value(), edTarifa->value()});
+  btImprimir->setEnabled(!itens.empty());
+  PreencherTabela();
+  DesenharGrafico();
+}
+
+void TfComparar::PreencherTabela() {
   sgComparar->clear();
-  sgComparar->setRowCount(static_cast<int>(linhas.size()));
-  sgComparar->setColumnCount(1 + static_cast<int>(itens.size()));
+  sgComparar->setRowCount(static_cast<int>(linhas_.size()));
+  sgComparar->setColumnCount(1 + static_cast<int>(curvas_.size()));
   QFont negrito = sgComparar->font();
   negrito.setBold(true);
   for (int r = 0; r < sgComparar->rowCount(); ++r) {
-    const LinhaComparacao& l = linhas[static_cast<std::size_t>(r)];
+    const LinhaComparacao& l = linhas_[static_cast<std::size_t>(r)];
     sgComparar->setItem(r, 0, new QTableWidgetItem(TextoTela(l.Rotulo)));
     for (std::size_t k = 0; k < l.Valores.size(); ++k) {
       auto* it = new QTableWidgetItem(TextoTela(l.Valores[k]));
@@ -198,17 +269,46 @@ void TfComparar::Preencher() {
         it->setBackground(kCorMelhor);
         it->setFont(negrito);
       }
-      if (r == 0) it->setFont(negrito);
+      if (r == 0) {
+        // The candidate's name in the colour of its curve.
+        it->setFont(negrito);
+        it->setForeground(CorComparada(static_cast<int>(k)));
+      }
       sgComparar->setItem(r, 1 + static_cast<int>(k), it);
     }
   }
   sgComparar->resizeColumnsToContents();
 }
 
+void TfComparar::DesenharGrafico() {
+  const QSize tamanho = imGrafico->size();
+  if (tamanho.width() < 50 || tamanho.height() < 50) return;
+  imGrafico->setPixmap(QPixmap::fromImage(GraficoComparacao(curvas_, tamanho)));
+}
+
 void TfComparar::GuardarCusto() {
   QSettings s(ajustes_, QSettings::IniFormat);
   s.setValue(kChaveHoras, edHoras->value());
   s.setValue(kChaveTarifa, edTarifa->value());
+}
+
+void TfComparar::btImprimirClick() {
+  if (curvas_.empty()) return;
+  DocumentoPdf doc(p_);
+  doc.ArquivoPdf = ArquivoComparacao(p_, item_);
+  doc.AbrirAoGravar = AbrirAoGravar;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ResultadoGravacao r = ResultadoGravacao::FalhaGravacao;
+  try {
+    r = GerarComparacaoPdf(doc, item_, linhas_, curvas_);
+  } catch (const ErroPrograma& e) {
+    // The chart's picture that cannot be written ends the command, never the program.
+    QApplication::restoreOverrideCursor();
+    p_.Ui.Mensagem(kTituloPrograma, e.what());
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  if (r == ResultadoGravacao::Gravado) p_.Ui.Status("Gravado: " + doc.ArquivoPdf);
 }
 
 }  // namespace selecao::ui

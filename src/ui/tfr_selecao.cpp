@@ -776,16 +776,17 @@ void TfrSelecao::btCompararClick() {
   for (int c = 1; c < sgSel->columnCount(); ++c)
     if (Engine().C().Valido(c)) candidatos.push_back({c, &Engine().C().Ler(c)});
   if (candidatos.empty()) return;
-  // Each candidate's crossings come from its own chart tables.
+  // Each candidate's crossings and curve come from its own chart tables.
   const auto sistema = [this](int c) {
     try {
       PrepararGraficoCandidato(Engine(), p_.Grafico, c);
-      return ValoresCurvaSistema(Engine().C().Ler(c), p_.Grafico.Tabelas);
+      return SistemaCandidato{ValoresCurvaSistema(Engine().C().Ler(c), p_.Grafico.Tabelas),
+                              CaracteristicaOperacao(p_.Grafico.Tabelas)};
     } catch (const ErroPrograma&) {
-      return std::vector<LinhaValorGrafico>{};  // no tables: no crossings
+      return SistemaCandidato{};  // no tables: no crossings, no curve
     }
   };
-  TfComparar d(std::move(candidatos), ColunaAtual(), sistema, p_.Selecao.ModoAltitude,
+  TfComparar d(p_, linhaBusca_, std::move(candidatos), ColunaAtual(), sistema,
                QString::fromStdString(ArquivoMelhores()), this);
   d.exec();
   // The tables of the charted candidate again.

@@ -1,14 +1,19 @@
 // "Comparar" in the selection stage: three candidates of a model side by side, the
 // value list of each with its system-curve crossings, the best of the comparable rows
-// marked, and a fourth tick refused.
+// marked, and a fourth tick refused; the chart of their curves and the comparison
+// printed to PDF.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "apoio_ui.h"
+#include "documents/comparacao_pdf.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
 #include "engine/indice_energia.h"
+#include "engine/textos.h"
+#include "support/leitura_pdf.h"
 #include "ui/tf_comparar.h"
 #include "ui/tfr_selecao.h"
 
@@ -22,7 +27,21 @@ class CompararTeste : public QObject {
   Q_OBJECT
  private slots:
   void tresCandidatosLadoALado();
+  void graficoEImpressao();
 };
+
+namespace {
+
+// Whether the picture holds a pixel of exactly that colour.
+bool TemCor(const QImage& imagem, const QColor& cor) {
+  const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x)
+      if (rgb.pixel(x, y) == cor.rgb()) return true;
+  return false;
+}
+
+}  // namespace
 
 void CompararTeste::tresCandidatosLadoALado() {
   JanelaTeste t;
@@ -101,6 +120,55 @@ void CompararTeste::tresCandidatosLadoALado() {
     Capturar(d, "comparar");
   });
   QTest::mouseClick(f->btComparar, Qt::LeftButton);
+}
+
+void CompararTeste::graficoEImpressao() {
+  JanelaTeste t;
+  QVERIFY(t.Iniciar());
+  t.NovaComPontos({{"10000", "50", "1.205"}});
+  const std::vector<const TItem*> validos = t.CandidatosDoModelo("RLS");
+  QVERIFY(validos.size() >= 3);
+  bool aberto = false;
+  QuandoAbrir<TfComparar>([&](TfComparar* d) {
+    aberto = true;
+    for (int i = 0; i < 3; ++i) d->lbCandidatos->item(i)->setCheckState(Qt::Checked);
+    // The model row names each size, in the colour of its curve on the chart.
+    for (int k = 0; k < 3; ++k)
+      QCOMPARE(d->sgComparar->item(0, 1 + k)->text(),
+               QString::fromStdString(TextoModeloTamanho(*validos[static_cast<std::size_t>(k)])));
+    // One curve per candidate at its own operating speed, through its operating point.
+    QCOMPARE(d->Curvas().size(), std::size_t{3});
+    for (std::size_t k = 0; k < 3; ++k) {
+      const CurvaComparada& c = d->Curvas()[k];
+      QVERIFY(c.Curva.Vazao.size() >= 10);
+      QCOMPARE(c.Vazao, PontoDoGrafico(*validos[k]).Vazao);
+      QVERIFY(c.Curva.Vazao.front() < c.Vazao && c.Vazao < c.Curva.Vazao.back());
+    }
+    QApplication::processEvents();
+    const QImage grafico = d->imGrafico->pixmap().toImage();
+    QVERIFY(!grafico.isNull());
+    for (int k = 0; k < 3; ++k)
+      QVERIFY2(TemCor(grafico, CorComparada(k)), qPrintable(QString::number(k)));
+
+    d->AbrirAoGravar = false;
+    QTest::mouseClick(d->btImprimir, Qt::LeftButton);
+    const std::string pdf = ArquivoComparacao(*t.p, 1);
+    QVERIFY2(QFileInfo::exists(QString::fromStdString(pdf)), pdf.c_str());
+    QCOMPARE(teste::ProblemasPdf(pdf), std::string());
+    QCOMPARE(teste::PaginasPdf(pdf), 1);
+    const std::string texto = teste::TextoPdf(pdf);
+    QVERIFY2(texto.find("Comparação de candidatos - Item 1") != std::string::npos, texto.c_str());
+    for (const char* trecho :
+         {"Brisatech Ventilação Industrial Ltda.", "Custo anual R$", "Rotação rpm", "Pág. 1/1"})
+      QVERIFY2(texto.find(trecho) != std::string::npos, trecho);
+    for (const TItem* c : std::vector<const TItem*>(validos.begin(), validos.begin() + 3)) {
+      QVERIFY(texto.find(TextoModeloTamanho(*c)) != std::string::npos);
+      QVERIFY(texto.find(Fixo(c->Ponto1.Rotacao, 0)) != std::string::npos);
+    }
+    d->reject();
+  });
+  QTest::mouseClick(t.Selecao()->btComparar, Qt::LeftButton);
+  QVERIFY(aberto);
 }
 
 QTEST_MAIN(CompararTeste)
