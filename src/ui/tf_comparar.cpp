@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "documents/tabela_ponto_operacao.h"
+#include "engine/desempenho.h"
 #include "engine/fluxo_selecao.h"
 #include "engine/formatacao.h"
 #include "engine/indice_energia.h"
@@ -32,6 +33,7 @@ struct Criterio {
 };
 const Criterio kCriterios[] = {
     {16, false, [](const TItem& c) { return PontoDoGrafico(c).PotOp; }},
+    {17, false, [](const TItem& c) { return Pot20CNaRotacao(c, PontoDoGrafico(c).Rotacao); }},
     {18, false, [](const TItem& c) { return PontoDoGrafico(c).Pot20; }},
     {19, false, [](const TItem& c) { return PontoDoGrafico(c).VelPeriferica; }},
     {20, true, [](const TItem& c) { return PontoDoGrafico(c).Rendimento; }},

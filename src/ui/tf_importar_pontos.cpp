@@ -5,14 +5,17 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "selection/grade_itens.h"
 #include "ui/interacao_qt.h"
 
 namespace selecao::ui {
 
 namespace {
 
-constexpr const char* kTitulosPontos[] = {"Linha",   "Ref",   "Qt",           "Descrição", "Vazão",
-                                          "Pressão", "Temp.", "Alt./Pressão", "Densidade"};
+// The altitude column's title follows the selection's mode.
+constexpr const char* kTitulosPontos[] = {"Linha",   "Ref",   "Qt", "Descrição", "Vazão",
+                                          "Pressão", "Temp.", "",   "Densidade"};
+constexpr int kColunaAltitude = 7;
 
 std::string NomeSeparador(char separador) {
   switch (separador) {
@@ -35,7 +38,7 @@ std::string ResumoImportacao(const ImportacaoPontos& leitura) {
 }
 
 TfImportarPontos::TfImportarPontos(const ImportacaoPontos& leitura, const QString& arquivo,
-                                   QWidget* parent)
+                                   bool modoAltitude, QWidget* parent)
     : QDialog(parent) {
   setObjectName("TfImportarPontos");
   setWindowTitle(QString::fromUtf8(kTituloImportarPontos) + " - " + QFileInfo(arquivo).fileName());
@@ -49,7 +52,7 @@ TfImportarPontos::TfImportarPontos(const ImportacaoPontos& leitura, const QStrin
 
   sgPontos = new QTableWidget(this);
   sgPontos->setObjectName("sgPontos");
-  PreencherPontos(leitura);
+  PreencherPontos(leitura, modoAltitude);
   layout->addWidget(sgPontos, 3);
 
   auto* titulo = new QLabel("Linhas recusadas:", this);
@@ -77,12 +80,14 @@ TfImportarPontos::TfImportarPontos(const ImportacaoPontos& leitura, const QStrin
   connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfImportarPontos::PreencherPontos(const ImportacaoPontos& leitura) {
+void TfImportarPontos::PreencherPontos(const ImportacaoPontos& leitura, bool modoAltitude) {
   constexpr int colunas = static_cast<int>(std::size(kTitulosPontos));
   sgPontos->setColumnCount(colunas);
   sgPontos->setRowCount(static_cast<int>(leitura.Pontos.size()));
   for (int c = 0; c < colunas; ++c)
-    sgPontos->setHorizontalHeaderItem(c, new QTableWidgetItem(TextoTela(kTitulosPontos[c])));
+    sgPontos->setHorizontalHeaderItem(
+        c, new QTableWidgetItem(TextoTela(c == kColunaAltitude ? TituloColunaAltitude(modoAltitude)
+                                                               : kTitulosPontos[c])));
   sgPontos->verticalHeader()->setVisible(false);
   sgPontos->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < sgPontos->rowCount(); ++r) {

@@ -19,7 +19,8 @@ inline constexpr const char* kFiltrosPontos = "CSV (*.csv *.txt);;Todos os arqui
 class TfImportarPontos : public QDialog {
   Q_OBJECT
  public:
-  TfImportarPontos(const ImportacaoPontos& leitura, const QString& arquivo,
+  // `modoAltitude`: the selection's mode, which names the altitude column.
+  TfImportarPontos(const ImportacaoPontos& leitura, const QString& arquivo, bool modoAltitude,
                    QWidget* parent = nullptr);
 
   QLabel* lbResumo;
@@ -29,7 +30,7 @@ class TfImportarPontos : public QDialog {
   QPushButton* btCancelar;
 
  private:
-  void PreencherPontos(const ImportacaoPontos& leitura);
+  void PreencherPontos(const ImportacaoPontos& leitura, bool modoAltitude);
 };
 
 // The summary line: how many points, how many refused, and how the file was read.

@@ -377,7 +377,7 @@ bool TfrDados::ImportarPontosDe(const QString& arquivo) {
     p_.Ui.Erro(leitura.Erro);
     return false;
   }
-  TfImportarPontos dialogo(leitura, arquivo, this);
+  TfImportarPontos dialogo(leitura, arquivo, p_.Selecao.ModoAltitude, this);
   if (dialogo.exec() != QDialog::Accepted) return false;
   for (const PontoImportado& ponto : leitura.Pontos)
     grade_->AcrescentarPonto(ponto.Ref, ponto.Descricao, ponto.Celulas, ponto.DensidadeDada);

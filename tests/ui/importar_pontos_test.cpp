@@ -10,6 +10,7 @@
 #include "apoio_ui.h"
 #include "selection/grade_itens.h"
 #include "support/leitura_xlsx.h"
+#include "ui/interacao_qt.h"
 #include "ui/tf_importar_pontos.h"
 #include "ui/tfr_dados.h"
 #include "ui/tfr_selecao.h"
@@ -57,6 +58,9 @@ void ImportarPontosTeste::pontosAcrescentadosEValidados() {
     QCOMPARE(d->sgPontos->rowCount(), 2);
     QCOMPARE(d->sgPontos->item(0, 1)->text(), QString("Exaustão 1"));
     QCOMPARE(d->sgPontos->item(1, 8)->text(), QString("1.15*"));
+    // The altitude column is named as the item grid names it in this mode.
+    QCOMPARE(d->sgPontos->horizontalHeaderItem(7)->text(),
+             ui::TextoTela(TituloColunaAltitude(true)));
     QCOMPARE(d->lbRecusadas->count(), 1);
     QCOMPARE(d->lbRecusadas->item(0)->text(), QString("Linha 4: Vazão incorreta."));
     Capturar(d, "importar_pontos");
