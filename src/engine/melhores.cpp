@@ -194,6 +194,16 @@ int BuscarMelhores(ContextoSelecao& x, const TItem& item, std::vector<LinhaMelho
   return static_cast<int>(linhas.size());
 }
 
+std::optional<TItem> CandidatoDaLinha(ContextoSelecao& x, const TItem& item,
+                                      const LinhaMelhores& l) {
+  InteracaoMelhores mudo;
+  mudo.Direto = l.Direto;
+  ContextoSelecao y{x.Catalogo, mudo, x.Fonte, x.Sel, x.ModoAltitude};
+  const std::string familia = x.Catalogo.Modelos[l.ModeloNum - 1].Nome.Valor();
+  if (!BuscarModelo(y, item, l.ModeloNum, familia) || !y.C().Valido(l.Coluna)) return std::nullopt;
+  return y.C().Ler(l.Coluna);
+}
+
 std::vector<int> FiltrarMelhores(const std::vector<LinhaMelhores>& linhas, const FiltroMelhores& f,
                                  const std::vector<ChaveOrdem>& ordem) {
   std::vector<int> r;

@@ -79,6 +79,12 @@ std::vector<ChaveOrdem> OrdemPadraoMelhores();
 // storage between calls. Returns the number of rows.
 int BuscarMelhores(ContextoSelecao& x, const TItem& item, std::vector<LinhaMelhores>& linhas);
 
+// The candidate of ranking row `l` for `item`, searched again on x.Sel, which is left
+// holding that model's candidates (so the chart tables of column l.Coluna can be
+// read); nothing when the search no longer gives it.
+std::optional<TItem> CandidatoDaLinha(ContextoSelecao& x, const TItem& item,
+                                      const LinhaMelhores& l);
+
 // Positions in `linhas` of the rows the filter lets through, in the order of the keys
 // (later keys break ties of earlier ones; rows equal in every key keep their order).
 std::vector<int> FiltrarMelhores(const std::vector<LinhaMelhores>& linhas, const FiltroMelhores& f,

@@ -137,8 +137,9 @@ CurvaComparada CurvaDoCandidato(const TItem& candidato, const CaracteristicaRota
   return {TextoModeloTamanho(candidato), curva, pc.Vazao, pc.PTotOp};
 }
 
-TfComparar::TfComparar(Programa& p, int item, std::vector<Candidato> candidatos, int marcado,
-                       LinhasSistema sistema, QString ajustes, QWidget* parent)
+TfComparar::TfComparar(Programa& p, int item, std::vector<Candidato> candidatos,
+                       const std::vector<int>& marcadas, LinhasSistema sistema, QString ajustes,
+                       QWidget* parent)
     : QDialog(parent),
       p_(p),
       item_(item),
@@ -159,7 +160,8 @@ TfComparar::TfComparar(Programa& p, int item, std::vector<Candidato> candidatos,
   for (const Candidato& c : candidatos_) {
     auto* it = new QListWidgetItem(TextoTela(TextoModeloTamanho(*c.Item)), lbCandidatos);
     it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    it->setCheckState(c.Coluna == marcado ? Qt::Checked : Qt::Unchecked);
+    const bool marcada = std::find(marcadas.begin(), marcadas.end(), c.Coluna) != marcadas.end();
+    it->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
   }
   esquerda->addWidget(lbCandidatos, 1);
   const QSettings lidos(ajustes_, QSettings::IniFormat);

@@ -61,10 +61,11 @@ class TfComparar : public QDialog {
   // `sistema` gives what the chart tables of the candidate of a grid column give.
   using LinhasSistema = std::function<SistemaCandidato(int coluna)>;
 
-  // The candidates of item `item` of the open selection; `ajustes`: the settings file
-  // that keeps the hours and the tariff.
-  TfComparar(Programa& p, int item, std::vector<Candidato> candidatos, int marcado,
-             LinhasSistema sistema, QString ajustes, QWidget* parent = nullptr);
+  // The candidates of item `item` of the open selection, those of the columns
+  // `marcadas` ticked; `ajustes`: the settings file that keeps the hours and the tariff.
+  TfComparar(Programa& p, int item, std::vector<Candidato> candidatos,
+             const std::vector<int>& marcadas, LinhasSistema sistema, QString ajustes,
+             QWidget* parent = nullptr);
 
   QListWidget* lbCandidatos;  // ticked: compared (three at most)
   QTableWidget* sgComparar;

@@ -7,9 +7,11 @@
 #include <QHeaderView>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/formatacao.h"
 #include "ui/interacao_qt.h"
+#include "ui/tf_comparar.h"
 #include "ui/tfr_selecao.h"
 
 namespace selecao::ui {
@@ -130,7 +132,8 @@ void TfMelhores::CriarControles(const std::vector<std::string>& familias,
   sgMelhores->verticalHeader()->setVisible(false);
   sgMelhores->setEditTriggers(QAbstractItemView::NoEditTriggers);
   sgMelhores->setSelectionBehavior(QAbstractItemView::SelectRows);
-  sgMelhores->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Ctrl+click picks up to three rows to compare.
+  sgMelhores->setSelectionMode(QAbstractItemView::ExtendedSelection);
   sgMelhores->setAlternatingRowColors(true);
   sgMelhores->setStyleSheet(
       QStringLiteral("QTableWidget { alternate-background-color: %1; }").arg(kCorCreme.name()));
@@ -154,12 +157,20 @@ void TfMelhores::CriarControles(const std::vector<std::string>& familias,
   btAbrir->setObjectName("btAbrir");
   btAbrir->setToolTip("Mostra os candidatos do modelo com este candidato selecionado");
   btAbrir->setDefault(true);
+  btComparar = new QPushButton("Comparar", this);
+  btComparar->setObjectName("btComparar");
+  btComparar->setToolTip("Compara até três candidatos selecionados (Ctrl+clique)");
+  btComparar->setAutoDefault(false);
   btFechar = new QPushButton("Fechar", this);
   btFechar->setObjectName("btFechar");
+  rodape->addWidget(btComparar);
   rodape->addWidget(btAbrir);
   rodape->addWidget(btFechar);
   geral->addLayout(rodape);
   connect(btAbrir, &QPushButton::clicked, this, &TfMelhores::btAbrirClick);
+  connect(btComparar, &QPushButton::clicked, this, &TfMelhores::btCompararClick);
+  connect(sgMelhores->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TfMelhores::SelecaoMudou);
   connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -243,6 +254,7 @@ void TfMelhores::Atualizar() {
   sgMelhores->resizeColumnsToContents();
   if (!mostradas_.empty()) sgMelhores->setCurrentCell(0, 0);
   btAbrir->setEnabled(!mostradas_.empty());
+  SelecaoMudou();
   lbTotal->setText(
       QStringLiteral("%1 de %2 candidatos").arg(mostradas_.size()).arg(linhas_.size()));
   MarcarOrdem();
@@ -260,6 +272,26 @@ void TfMelhores::btAbrirClick() {
   if (r < 0 || r >= static_cast<int>(mostradas_.size())) return;
   escolhida_ = mostradas_[static_cast<std::size_t>(r)];
   accept();
+}
+
+std::vector<int> TfMelhores::Selecionadas() const {
+  std::vector<int> r;
+  for (const QModelIndex& i : sgMelhores->selectionModel()->selectedRows())
+    if (i.row() < static_cast<int>(mostradas_.size())) r.push_back(i.row());
+  std::sort(r.begin(), r.end());
+  for (int& i : r) i = mostradas_[static_cast<std::size_t>(i)];
+  return r;
+}
+
+void TfMelhores::SelecaoMudou() {
+  const std::size_t n = Selecionadas().size();
+  btComparar->setEnabled(n >= 1 && n <= static_cast<std::size_t>(kMaximoComparados));
+}
+
+void TfMelhores::btCompararClick() {
+  const std::vector<int> r = Selecionadas();
+  if (r.empty() || r.size() > static_cast<std::size_t>(kMaximoComparados) || !Comparar) return;
+  Comparar(r);
 }
 
 }  // namespace selecao::ui

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ class TfMelhores : public QDialog {
   // Rows shown, top to bottom, as positions in the rows given.
   const std::vector<int>& Mostradas() const { return mostradas_; }
   const std::vector<ChaveOrdem>& Ordem() const { return ordem_; }
+  // Positions in the rows given of the rows selected, top to bottom.
+  std::vector<int> Selecionadas() const;
+
+  // "Comparar" with up to three rows selected: the caller compares them (positions in
+  // the rows given) while the ranking stays open.
+  std::function<void(const std::vector<int>&)> Comparar;
 
   // A click on a column title: that column first (again: the other direction), the
   // previous first key second.
@@ -44,6 +51,7 @@ class TfMelhores : public QDialog {
   QTableWidget* sgMelhores;
   QLabel* lbTotal;
   QPushButton* btAbrir;
+  QPushButton* btComparar;
   QPushButton* btFechar;
 
  private:
@@ -55,6 +63,8 @@ class TfMelhores : public QDialog {
   void Atualizar();
   void MarcarOrdem();
   void btAbrirClick();
+  void btCompararClick();
+  void SelecaoMudou();
 
   const std::vector<LinhaMelhores>& linhas_;
   QString arquivo_;

@@ -98,6 +98,16 @@ const QColor kCorFixa(0xF0, 0xF0, 0xF0);
 
 QString TextoCelula(const std::string& t) { return TextoTela(t); }
 
+// What candidate `c` of x's grid gives the comparison from its own chart tables.
+SistemaCandidato SistemaDoCandidato(ContextoSelecao& x, GraficoCurvas& g, int c) {
+  try {
+    PrepararGraficoCandidato(x, g, c);
+    return {ValoresCurvaSistema(x.C().Ler(c), g.Tabelas), CaracteristicaOperacao(g.Tabelas)};
+  } catch (const ErroPrograma&) {
+    return {};  // no tables: no crossings, no curve
+  }
+}
+
 }  // namespace
 
 TfrSelecao::TfrSelecao(Programa& p, TfrDados* dados, QWidget* parent)
@@ -506,6 +516,9 @@ void TfrSelecao::btMelhoresClick() {
   }
   TfMelhores d(linhasMelhores_, FamiliasOferecidas(p_.Catalogo), ArquivoMelhores(),
                TextosDistanciaLpA()[static_cast<std::size_t>(distancia - 1)], this);
+  d.Comparar = [this, linhaItem](const std::vector<int>& posicoes) {
+    CompararMelhores(linhaItem, posicoes);
+  };
   const bool escolheu = d.exec() == QDialog::Accepted && d.Escolhida() >= 0;
   if (escolheu)
     AbrirLinhaMelhores(linhasMelhores_[static_cast<std::size_t>(d.Escolhida())]);
@@ -525,6 +538,36 @@ void TfrSelecao::AbrirLinhaMelhores(const LinhaMelhores& l) {
     sgSel->setCurrentCell(kLinhaRendimento, l.Coluna);
   else
     RecarregarCandidatoAtual();
+}
+
+void TfrSelecao::CompararMelhores(int linha, const std::vector<int>& posicoes) {
+  ContextoSelecao& x = Engine();
+  ContextoSelecao y{x.Catalogo, x.Ui, x.Fonte, *selMelhores_, p_.Selecao.ModoAltitude};
+  // Each row's model is searched again; the candidates and what their chart tables
+  // give are kept while the comparison is open.
+  std::vector<TItem> itens;
+  std::vector<SistemaCandidato> sistemas;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (int i : posicoes) {
+    const LinhaMelhores& l = linhasMelhores_[static_cast<std::size_t>(i)];
+    std::optional<TItem> cand = CandidatoDaLinha(y, p_.Selecao.Item(linha), l);
+    if (!cand) continue;
+    itens.push_back(*cand);
+    sistemas.push_back(SistemaDoCandidato(y, p_.Grafico, l.Coluna));
+  }
+  QApplication::restoreOverrideCursor();
+  std::vector<TfComparar::Candidato> candidatos;
+  std::vector<int> marcadas;
+  for (std::size_t k = 0; k < itens.size(); ++k) {
+    candidatos.push_back({static_cast<int>(k), &itens[k]});
+    marcadas.push_back(static_cast<int>(k));
+  }
+  if (candidatos.empty()) return;
+  TfComparar d(
+      p_, linha, std::move(candidatos), marcadas,
+      [&sistemas](int k) { return sistemas[static_cast<std::size_t>(k)]; },
+      QString::fromStdString(ArquivoMelhores()), this);
+  d.exec();
 }
 
 void TfrSelecao::RecarregarCandidatoAtual() {
@@ -776,17 +819,8 @@ void TfrSelecao::btCompararClick() {
   for (int c = 1; c < sgSel->columnCount(); ++c)
     if (Engine().C().Valido(c)) candidatos.push_back({c, &Engine().C().Ler(c)});
   if (candidatos.empty()) return;
-  // Each candidate's crossings and curve come from its own chart tables.
-  const auto sistema = [this](int c) {
-    try {
-      PrepararGraficoCandidato(Engine(), p_.Grafico, c);
-      return SistemaCandidato{ValoresCurvaSistema(Engine().C().Ler(c), p_.Grafico.Tabelas),
-                              CaracteristicaOperacao(p_.Grafico.Tabelas)};
-    } catch (const ErroPrograma&) {
-      return SistemaCandidato{};  // no tables: no crossings, no curve
-    }
-  };
-  TfComparar d(p_, linhaBusca_, std::move(candidatos), ColunaAtual(), sistema,
+  const auto sistema = [this](int c) { return SistemaDoCandidato(Engine(), p_.Grafico, c); };
+  TfComparar d(p_, linhaBusca_, std::move(candidatos), {ColunaAtual()}, sistema,
                QString::fromStdString(ArquivoMelhores()), this);
   d.exec();
   // The tables of the charted candidate again.

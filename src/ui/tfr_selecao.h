@@ -125,6 +125,8 @@ class TfrSelecao : public QWidget {
   void LimparGrafico();
   void LinhaDadosMudou(int linha);
   void AbrirLinhaMelhores(const LinhaMelhores& l);
+  // "Comparar" of the ranking: rows `posicoes` of linhasMelhores_ for item `linha`.
+  void CompararMelhores(int linha, const std::vector<int>& posicoes);
   void RecarregarCandidatoAtual();
   std::string ArquivoMelhores() const;
   // The candidates shown, under the selection's heading and the item's reference.

@@ -1,7 +1,7 @@
 // The ranking of the selection stage as a user works it: "Melhores" for an item's
 // duty, the order by two column titles, a family taken out, a row opened in its
 // model's grid and accepted with "Selecionar", a row refused over a selected item;
-// the filters kept for the next time.
+// the filters kept for the next time; three rows of different models compared.
 
 #include "engine/melhores.h"
 
@@ -11,6 +11,7 @@
 
 #include "apoio_ui.h"
 #include "ui/tf_arranjos.h"
+#include "ui/tf_comparar.h"
 #include "ui/tf_melhores.h"
 
 using namespace selecao;
@@ -18,6 +19,7 @@ using selecao::teste::Capturar;
 using selecao::teste::JanelaTeste;
 using selecao::teste::QuandoAbrir;
 using selecao::ui::TfArranjos;
+using selecao::ui::TfComparar;
 using selecao::ui::TfMelhores;
 using selecao::ui::TfrSelecao;
 
@@ -52,6 +54,15 @@ int PrimeiraMostrada(TfMelhores* d, F quer) {
   return -1;
 }
 
+// Table rows `linhas` selected, as Ctrl+clicks leave them.
+void Selecionar(TfMelhores* d, const std::vector<int>& linhas) {
+  QItemSelectionModel* s = d->sgMelhores->selectionModel();
+  s->clearSelection();
+  for (int r : linhas)
+    s->select(d->sgMelhores->model()->index(r, 0),
+              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 void Abrir(TfMelhores* d, int linha) {
   d->sgMelhores->setCurrentCell(linha, 0);
   QTest::mouseClick(d->btAbrir, Qt::LeftButton);
@@ -63,6 +74,7 @@ class MelhoresTeste : public QObject {
   Q_OBJECT
  private slots:
   void rankingAteSelecionar();
+  void compararDoRanking();
 };
 
 void MelhoresTeste::rankingAteSelecionar() {
@@ -175,6 +187,56 @@ void MelhoresTeste::rankingAteSelecionar() {
   const QSettings ini(t.Caminho("melhores.ini"), QSettings::IniFormat);
   QCOMPARE(ini.value("Filtros/FamiliasExcluidas").toStringList(), QStringList{"PDIDX"});
   QVERIFY(QFile::exists(t.Caminho("selecao.cnf")));
+}
+
+void MelhoresTeste::compararDoRanking() {
+  JanelaTeste t;
+  QVERIFY(PrepararEtapa(t));
+  auto* f = t.janela->findChild<TfrSelecao*>();
+  bool comparou = false;
+  QuandoAbrir<TfMelhores>([&](TfMelhores* d) {
+    // The best row, the best of another model, and an axial fan on the motor shaft.
+    const auto& linhas = d->Linhas();
+    const auto familia = [&](int r) { return linhas[d->Mostradas()[r]].Familia; };
+    const int a = 0;
+    const int b = PrimeiraMostrada(d, [&](const LinhaMelhores& l) {
+      return l.Familia != familia(a) && !l.Direto && l.Familia != "PDIDX";
+    });
+    const int c = PrimeiraMostrada(d, [](const LinhaMelhores& l) { return l.Direto; });
+    QVERIFY(b > 0 && c > 0);
+    Selecionar(d, {a, b, c, c + 1});
+    QVERIFY(!d->btComparar->isEnabled());  // four: too many
+    Selecionar(d, {a, b, c});
+    QVERIFY(d->btComparar->isEnabled());
+    std::vector<LinhaMelhores> escolhidas;
+    for (int r : {a, b, c}) escolhidas.push_back(linhas[d->Mostradas()[r]]);
+    QuandoAbrir<TfComparar>([&](TfComparar* cmp) {
+      comparou = true;
+      // The three rows, ticked, each the candidate its row ranks.
+      QCOMPARE(cmp->lbCandidatos->count(), 3);
+      QCOMPARE(cmp->Curvas().size(), std::size_t{3});
+      for (int k = 0; k < 3; ++k) {
+        const LinhaMelhores& l = escolhidas[static_cast<std::size_t>(k)];
+        QCOMPARE(cmp->lbCandidatos->item(k)->checkState(), Qt::Checked);
+        QVERIFY2(
+            cmp->sgComparar->item(0, 1 + k)->text().startsWith(QString::fromStdString(l.Familia)),
+            qPrintable(cmp->sgComparar->item(0, 1 + k)->text()));
+        QCOMPARE(cmp->sgComparar->item(23, 1 + k)->text().toStdString(),
+                 TextoCelulaMelhores(l, ColunaMelhores::Fei));
+        const CurvaComparada& curva = cmp->Curvas()[static_cast<std::size_t>(k)];
+        QVERIFY(curva.Curva.Vazao.size() >= 10);
+        QVERIFY(curva.Curva.Vazao.front() <= curva.Vazao &&
+                curva.Vazao <= curva.Curva.Vazao.back());
+      }
+      Capturar(cmp, "comparar_melhores");
+    });
+    QTest::mouseClick(d->btComparar, Qt::LeftButton);
+    // The ranking is still open, as it was.
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->Selecionadas().size(), std::size_t{3});
+  });
+  QTest::mouseClick(f->btMelhores, Qt::LeftButton);
+  QVERIFY(comparou);
 }
 
 QTEST_MAIN(MelhoresTeste)
