@@ -1,8 +1,8 @@
 #pragma once
-// "Comparar": up to three candidates of the selection stage's grid side by side,
-// every value the chart page lists (the system curve's crossings included), with
-// the best of each comparable row marked, and one chart of their curves at their
-// operating speeds with the system curves; printed to PDF on request.
+// "Comparar": up to three candidates of a model's grid, or of rows of the ranking,
+// side by side: every value the chart page lists (the system curve's crossings
+// included), with the best of each comparable row marked, and one chart of their
+// curves at their operating speeds with the system curves; printed to PDF on request.
 
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -55,7 +55,7 @@ class TfComparar : public QDialog {
   Q_OBJECT
  public:
   struct Candidato {
-    int Coluna;
+    int Coluna;  // its grid column, or its place among the ranking's rows compared
     const TItem* Item;
   };
   // `sistema` gives what the chart tables of the candidate of a grid column give.
