@@ -1,6 +1,6 @@
 // A batch of 1000 duties end to end (selecao-cli lote: reading the CSV, the
 // whole-catalogue search of every duty, the workbook written), beside the same 1000
-// whole-catalogue searches alone.
+// whole-catalogue searches alone, also started as in the programs.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -49,7 +49,15 @@ class InteracaoMuda : public Interacao {
   void Status(const std::string&) override {}
 };
 
-void BuscasCatalogo(benchmark::State& estado) {
+// Leaves the upper halves of the AVX registers in use, as Qt's image fill does in the
+// program and in selecao-cli before the searches.
+void SujarRegistrosAvx() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (__builtin_cpu_supports("avx")) asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+#endif
+}
+
+void Buscas(benchmark::State& estado, bool registrosAvxSujos) {
   auto cat = std::make_unique<TCatalogo>();
   CarregarCatalogo(*cat, std::string(SELECAO_PASTA_PROGRAMA) + "/dados/");
   InteracaoMuda ui;
@@ -60,6 +68,7 @@ void BuscasCatalogo(benchmark::State& estado) {
   const std::vector<Ponto> pontos = Pontos();
   ResultadoCatalogo r;
   for (auto _ : estado) {
+    if (registrosAvxSujos) SujarRegistrosAvx();
     long candidatos = 0;
     for (const Ponto& p : pontos) {
       TItem item{};
@@ -75,7 +84,13 @@ void BuscasCatalogo(benchmark::State& estado) {
     estado.counters["candidatos"] = static_cast<double>(candidatos);
   }
 }
+
+void BuscasCatalogo(benchmark::State& estado) { Buscas(estado, false); }
 BENCHMARK(BuscasCatalogo)->Unit(benchmark::kMillisecond);
+
+// The same searches started as in the programs, after Qt's AVX code.
+void BuscasCatalogoAposAvx(benchmark::State& estado) { Buscas(estado, true); }
+BENCHMARK(BuscasCatalogoAposAvx)->Unit(benchmark::kMillisecond);
 
 void LoteFimAFim(benchmark::State& estado) {
   namespace fs = std::filesystem;

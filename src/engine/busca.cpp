@@ -15,6 +15,16 @@ namespace selecao {
 
 namespace {
 
+// While AVX code has left the upper halves of the vector registers in use, an Intel
+// processor runs the SSE instructions of the search (its arithmetic, pow and log)
+// several times slower. Qt's image fill returns so (at the GUI application's start
+// and with every chart drawn), hence a search clears them first.
+void LiberarRegistrosAvx() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (__builtin_cpu_supports("avx")) asm volatile("vzeroupper");
+#endif
+}
+
 // Loads cached by the engine are trusted only while a search runs: outside it the
 // program may load other records for its charts.
 class MarcadorBusca {
@@ -116,6 +126,7 @@ bool Despachar(ContextoSelecao& x) {
 bool BuscarModelo(ContextoSelecao& x, const TItem& item, int numero, std::string_view designacao) {
   if (numero < 1 || numero > kNumRegistrosModelos) return false;
   MarcadorBusca marcador(x.Sel);
+  LiberarRegistrosAvx();
   EstadoBusca& b = x.Busca();
   DefinirFamilia(x, numero, designacao);
   if (b.FamiliaPDI)
@@ -173,6 +184,7 @@ void OrdenarAcumulados(ContextoSelecao& x) {
 
 bool RebuscarFrequencia(ContextoSelecao& x, int indiceCaixa) {
   MarcadorBusca marcador(x.Sel);
+  LiberarRegistrosAvx();
   EstadoBusca& b = x.Busca();
   b.FreqAtual = indiceCaixa + 1;
   b.ListaCheia = false;
