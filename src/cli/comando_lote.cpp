@@ -99,16 +99,10 @@ TItem ItemDoPonto(const PontoImportado& p, bool modoAltitude, Interacao& ui) {
       std::get<PontoValido>(ValidarPonto(p.Celulas, modoAltitude, !p.DensidadeDada, ui));
   TItem it;
   std::memset(static_cast<void*>(&it), 0, sizeof it);
-  it.Estado = kItemValidado;
+  AplicarPontoValido(it, v);
   it.Ref = p.Ref;
   it.Descricao = p.Descricao;
-  it.Quantidade = v.Quantidade;
-  it.Vazao = v.Vazao;
-  it.PressaoEstatica = v.Pressao;
-  it.Temperatura = v.Temperatura;
-  it.AltitudePressao = v.AltitudePressao;
   it.DensidadeAuto = !p.DensidadeDada;
-  it.Densidade = v.Densidade;
   return it;
 }
 
@@ -133,27 +127,18 @@ std::string Rotulo(const ResultadoPonto& r) {
 }
 
 std::vector<ColunaPlanilha> ColunasPonto(bool modoAltitude) {
-  return {{"Linha", "", 0},
-          {"Ref", "", 0},
-          {"Qt", "", 0},
-          {"Vazão", "m³/h", 0},
-          {"Pressão estática", "mmCA", 1},
-          {"Temperatura", "°C", 1},
-          modoAltitude ? ColunaPlanilha{"Altitude", "m", 0}
-                       : ColunaPlanilha{"Pressão barométrica", "mmHg", 0},
-          {"Densidade", "kg/m³", 3}};
+  std::vector<ColunaPlanilha> c{{"Linha", "", 0}, {"Ref", "", 0}, {"Qt", "", 0}};
+  const auto ponto = ColunasPontoTrabalho(modoAltitude);
+  c.insert(c.end(), ponto.begin(), ponto.end());
+  return c;
 }
 
 std::vector<CelulaPlanilha> CelulasPonto(const ResultadoPonto& r) {
-  const TItem& it = r.Item;
-  return {static_cast<double>(r.Ponto.Linha),
-          r.Ponto.Ref,
-          static_cast<double>(it.Quantidade),
-          it.Vazao,
-          it.PressaoEstatica,
-          it.Temperatura,
-          static_cast<double>(it.AltitudePressao),
-          it.Densidade};
+  std::vector<CelulaPlanilha> c{static_cast<double>(r.Ponto.Linha), r.Ponto.Ref,
+                                static_cast<double>(r.Item.Quantidade)};
+  const auto ponto = CelulasPontoTrabalho(r.Item);
+  c.insert(c.end(), ponto.begin(), ponto.end());
+  return c;
 }
 
 // The duty with the best candidate of each, or the reason there is none.

@@ -30,9 +30,7 @@ void GraficoNaPagina(DocumentoPdf& doc, int item, const std::vector<CurvaCompara
 }  // namespace
 
 std::string ArquivoComparacao(const Programa& p, int item) {
-  const std::string pasta = PastaProposta(p.Selecao);
-  return (pasta.empty() ? p.Pastas.Usuario : pasta) + kNomeComparacao + std::to_string(item) +
-         ".pdf";
+  return PastaDocumentos(p) + kNomeComparacao + std::to_string(item) + ".pdf";
 }
 
 ResultadoGravacao GerarComparacaoPdf(DocumentoPdf& doc, int item,

@@ -143,9 +143,13 @@ std::string PastaProposta(const TSelecao& s) {
   return ComSeparador(s.PastaBase + kSeparador + NumeroComZeros(s.Cabecalho.Id, 6));
 }
 
-std::string ArquivoFolhaDados(const Programa& p) {
+std::string PastaDocumentos(const Programa& p) {
   const std::string pasta = PastaProposta(p.Selecao);
-  return (pasta.empty() ? p.Pastas.Usuario : pasta) + kNomeFolhaDados + ".pdf";
+  return pasta.empty() ? p.Pastas.Usuario : pasta;
+}
+
+std::string ArquivoFolhaDados(const Programa& p) {
+  return PastaDocumentos(p) + kNomeFolhaDados + ".pdf";
 }
 
 ResultadoGravacao GerarFolhaDados(DocumentoPdf& doc,

@@ -29,8 +29,10 @@ std::optional<std::vector<EntradaFolhaDados>> ItensFolhaDados(Programa& p);
 // folder (the chart layer's work). Without it a chart file left there is used.
 using DesenharCurvaItem = std::function<void(Programa& p, int item, int numero)>;
 
-// The file the datasheet goes to: the proposal folder of a saved selection, else
-// the program folder.
+// The folder a selection's documents go to: the proposal folder of a saved
+// selection, else the user's folder (with separator).
+std::string PastaDocumentos(const Programa& p);
+// The file the datasheet goes to, in PastaDocumentos.
 std::string ArquivoFolhaDados(const Programa& p);
 
 // Writes and opens the datasheet of the chosen entries, in their order.

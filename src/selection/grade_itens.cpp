@@ -66,6 +66,16 @@ std::variant<PontoValido, RecusaPonto> ValidarPonto(const CelulasPonto& c, bool 
                      ponto.AltitudePressao, ponto.Densidade};
 }
 
+void AplicarPontoValido(TItem& item, const PontoValido& p) {
+  item.Estado = kItemValidado;
+  item.Quantidade = p.Quantidade;
+  item.Vazao = p.Vazao;
+  item.PressaoEstatica = p.Pressao;
+  item.Temperatura = p.Temperatura;
+  item.AltitudePressao = p.AltitudePressao;
+  item.Densidade = p.Densidade;
+}
+
 const std::array<DefinicaoColuna, kNumColunasGrade>& ColunasGrade() {
   using A = AlinhamentoColuna;
   static const std::array<DefinicaoColuna, kNumColunasGrade> colunas = {{
@@ -403,15 +413,9 @@ bool GradeItens::ValidarGrade(bool exigirItens) {
       return Falha(r, recusa->Coluna, recusa->Mensagem);
     const PontoValido& p = std::get<PontoValido>(validado);
     if (item.DensidadeAuto) c_.DefinirCelula(r, kColDensidade, Fixo(p.Densidade, 3));
-    item.Densidade = p.Densidade;
-    item.Estado = kItemValidado;
+    AplicarPontoValido(item, p);
     item.Ref = Aparar(c_.Celula(r, kColRef));
-    item.Quantidade = p.Quantidade;
     item.Descricao = Aparar(c_.Celula(r, kColDescricao));
-    item.Vazao = p.Vazao;
-    item.PressaoEstatica = p.Pressao;
-    item.Temperatura = p.Temperatura;
-    item.AltitudePressao = p.AltitudePressao;
     c_.RedesenharLinha(r);
   }
   if (c_.Linhas() == 1 && exigirItens) {

@@ -104,6 +104,8 @@ RecusaPonto RecusaDoCampo(FalhaPonto f);
 // automatic density follows the air; otherwise the density cell's is checked.
 std::variant<PontoValido, RecusaPonto> ValidarPonto(const CelulasPonto& c, bool modoAltitude,
                                                     bool densidadeAuto, Interacao& ui);
+// The duty `p` into `item`, which becomes validated.
+void AplicarPontoValido(TItem& item, const PontoValido& p);
 // The longest reference the grid keeps, bytes.
 inline constexpr std::size_t kLimiteRef = 20;
 

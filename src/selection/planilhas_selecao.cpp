@@ -10,18 +10,13 @@ namespace {
 constexpr const char* kFolhaCandidatos = "Candidatos";
 constexpr const char* kFolhaItens = "Itens";
 
-// Columns of the duty of an item, ahead of the selected fan's.
-std::vector<ColunaPlanilha> ColunasPonto(bool modoAltitude) {
-  return {{"Item", "", 0},
-          {"Ref", "", 0},
-          {"Qt", "", 0},
-          {"Descrição", "", 0},
-          {"Vazão", "m³/h", 0},
-          {"Pressão estática", "mmCA", 1},
-          {"Temperatura", "°C", 1},
-          modoAltitude ? ColunaPlanilha{"Altitude", "m", 0}
-                       : ColunaPlanilha{"Pressão barométrica", "mmHg", 0},
-          {"Densidade", "kg/m³", 3}};
+// Columns of an item, ahead of the selected fan's.
+std::vector<ColunaPlanilha> ColunasItem(bool modoAltitude) {
+  std::vector<ColunaPlanilha> c{
+      {"Item", "", 0}, {"Ref", "", 0}, {"Qt", "", 0}, {"Descrição", "", 0}};
+  const auto ponto = ColunasPontoTrabalho(modoAltitude);
+  c.insert(c.end(), ponto.begin(), ponto.end());
+  return c;
 }
 
 bool ComVentilador(const TItem& item) {
@@ -30,15 +25,11 @@ bool ComVentilador(const TItem& item) {
 
 std::vector<CelulaPlanilha> CelulasItem(const TItem& item, int numero) {
   bool longa = false;
-  return {static_cast<double>(numero),
-          TextoReferencia(item, longa),
-          static_cast<double>(item.Quantidade),
-          item.Descricao.Valor(),
-          item.Vazao,
-          item.PressaoEstatica,
-          item.Temperatura,
-          static_cast<double>(item.AltitudePressao),
-          item.Densidade};
+  std::vector<CelulaPlanilha> c{static_cast<double>(numero), TextoReferencia(item, longa),
+                                static_cast<double>(item.Quantidade), item.Descricao.Valor()};
+  const auto ponto = CelulasPontoTrabalho(item);
+  c.insert(c.end(), ponto.begin(), ponto.end());
+  return c;
 }
 
 std::vector<CelulaPlanilha> CelulasPonto(const TItem& cand, const TPonto& p) {
@@ -66,6 +57,20 @@ std::vector<CelulaPlanilha> CelulasVentiladorItem(const TItem& item) {
 }
 
 }  // namespace
+
+std::vector<ColunaPlanilha> ColunasPontoTrabalho(bool modoAltitude) {
+  return {{"Vazão", "m³/h", 0},
+          {"Pressão estática", "mmCA", 1},
+          {"Temperatura", "°C", 1},
+          modoAltitude ? ColunaPlanilha{"Altitude", "m", 0}
+                       : ColunaPlanilha{"Pressão barométrica", "mmHg", 0},
+          {"Densidade", "kg/m³", 3}};
+}
+
+std::vector<CelulaPlanilha> CelulasPontoTrabalho(const TItem& item) {
+  return {item.Vazao, item.PressaoEstatica, item.Temperatura,
+          static_cast<double>(item.AltitudePressao), item.Densidade};
+}
 
 std::vector<std::string> CabecalhoPlanilha(const TSelecao& s) {
   const TCabecalho& c = s.Cabecalho;
@@ -103,7 +108,7 @@ TabelaPlanilha TabelaCandidatos(const std::vector<const TItem*>& candidatos) {
 }
 
 TabelaPlanilha TabelaItens(const TSelecao& s) {
-  TabelaPlanilha t{kFolhaItens, CabecalhoPlanilha(s), ColunasPonto(s.ModoAltitude), {}};
+  TabelaPlanilha t{kFolhaItens, CabecalhoPlanilha(s), ColunasItem(s.ModoAltitude), {}};
   const auto& ventilador = ColunasCandidato();
   t.Colunas.insert(t.Colunas.end(), ventilador.begin(), ventilador.end());
   for (int i = 1; i <= s.NumItens(); ++i) {

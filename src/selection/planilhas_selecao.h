@@ -14,6 +14,11 @@ namespace selecao {
 // Proposal, customer and job of the open selection.
 std::vector<std::string> CabecalhoPlanilha(const TSelecao& s);
 
+// Columns and cells of an item's duty: flow, static pressure, temperature, altitude
+// or barometric pressure (the selection's mode) and density.
+std::vector<ColunaPlanilha> ColunasPontoTrabalho(bool modoAltitude);
+std::vector<CelulaPlanilha> CelulasPontoTrabalho(const TItem& item);
+
 // Columns and cells of one candidate at the point it is charted at (a new speed, the
 // motor shaft): designation, duty, speed, efficiency, powers, motor and sound.
 const std::vector<ColunaPlanilha>& ColunasCandidato();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 
+#include "apoio_catalogo_gerado.h"
 #include "engine/busca.h"
 #include "engine/catalogo.h"
 #include "support/interacao_roteirizada.h"
@@ -17,23 +18,15 @@
 namespace selecao {
 namespace {
 
-struct MelhoresCatalogo : ::testing::Test {
+// A duty of 20000 m³/h at 40 mmCA, ranked over the whole catalogue. The catalogue's
+// interaction is unscripted: the ranking asks the user nothing.
+struct MelhoresCatalogo : teste::CatalogoGeradoComPonto {
   void SetUp() override {
-    CarregarCatalogo(*cat, std::string(SELECAO_PASTA_PROGRAMA) + "/dados/");
-    item.Estado = 2;
-    item.Quantidade = 1;
+    CatalogoGeradoComPonto::SetUp();
     item.Vazao = 20000;
     item.PressaoEstatica = 40;
-    item.Temperatura = 20;
-    item.Densidade = 1.2052084220001842;
     ASSERT_GT(BuscarMelhores(x, item, linhas), 20);
   }
-  std::unique_ptr<TCatalogo> cat = std::make_unique<TCatalogo>();
-  teste::InteracaoRoteirizada ui;  // unscripted: the ranking asks the user nothing
-  FonteCatalogoArquivos fonte;
-  std::unique_ptr<Selecionador> sel = std::make_unique<Selecionador>();
-  ContextoSelecao x{*cat, ui, fonte, *sel, true};
-  TItem item{};
   std::vector<LinhaMelhores> linhas;
 };
 
